@@ -1,0 +1,98 @@
+// The exercise clock: the tick, Start and Stop, and playing the cues.
+#include "app/timer.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTime>
+
+#include "app/messagebox.h"
+#include "app/tagbutton.h"
+#include "core/exception.h"
+#include "panel/colors.h"
+#include "sound/cueplayer.h"
+#include "texts/texttable.h"
+
+void TZelvanTimer::showTimeOfDay()
+{
+    setWindowTitle(timeText(QTime::currentTime().msecsSinceStartOfDay() / 86400000.0));
+}
+
+void TZelvanTimer::TimerTimer(QObject*)
+{
+    showTimeOfDay();
+    if (StartButton->Tag == 0)
+        return;
+    ++CycleSecond;
+    TotalTime = AddOneSecond(TotalTime);
+    // "Exceeds" rather than "equals RAD + 1": a RAD lowered below the current second during an
+    // exercise starts a new act at the next tick.
+    if (CycleSecond >= PDASeconds + 1) {
+        CycleSecond = 1;
+        ClearGauges();
+        ClearLights();
+    }
+    if (ProgressItem->isChecked())
+        ProgressProc();
+    if (LightsItem->isChecked())
+        LightsProc();
+    if (SecondsItem->isChecked())
+        CycleShower->setText(timeText(SecondsToTime(CycleSecond)));
+    if (TimeItem->isChecked())
+        TimeShower->setText(timeText(TotalTime));
+    // Last, so that a cue that fails stops the exercise after its second has been drawn.
+    if (SoundsItem->isChecked())
+        SoundProc();
+}
+
+void TZelvanTimer::StartButtonClick(QObject*)
+{
+    if (StartButton->Tag == 0) {
+        UserItem->menuAction()->setEnabled(false);
+        StartButton->setText(LoadText(languageBase() + TextOffset::StopText));
+        CycleSecond = 0;
+        CycleShower->setText(timeText(SecondsToTime(0)));
+        TotalTime = 0;
+        TimeShower->setText(timeText(TotalTime));
+        ClearGauges();
+        ClearLights();
+        if (LightsItem->isChecked())
+            Light(Lighting::Inhalation);
+        StartButton->Tag = 1;
+    } else {
+        UserItem->menuAction()->setEnabled(true);
+        StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
+        StartButton->Tag = 0;
+    }
+}
+
+void TZelvanTimer::PlayWave(const QString& fileName)
+{
+    // The cue files lie beside the program, whatever the working folder is.
+    const QString path = QDir(m_services.programFolder).filePath(fileName);
+    if (!m_services.cuePlayer->play(path))
+        throw EMCIDeviceError(QStringLiteral("Ошибка воспроизведения звука."));
+}
+
+void TZelvanTimer::PlayCue(Cue cue)
+{
+    const std::string_view name = cueFileName(cue);
+    PlayWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TZelvanTimer::CueGuard(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const Exception& e) {
+        // Stop first: the ticks that arrive while the box is open then only refresh the
+        // caption, so no further cue is tried and no second box comes up.
+        StartButtonClick(this);
+        ShowMessage(MessageKind::Error, e.message());
+    }
+}
+
+int TZelvanTimer::languageBase() const
+{
+    return RussianItem->isChecked() ? RussianBase : EnglishBase;
+}

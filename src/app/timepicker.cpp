@@ -1,0 +1,21 @@
+#include "app/timepicker.h"
+
+#include <QSignalBlocker>
+
+TimePicker::TimePicker(const QString& displayFormat, QWidget* parent) : QTimeEdit(parent)
+{
+    setDisplayFormat(displayFormat);
+    connect(this, &QTimeEdit::timeChanged, this, &TimePicker::edited);
+}
+
+int TimePicker::seconds() const
+{
+    return QTime(0, 0).secsTo(time());
+}
+
+void TimePicker::setTimeOfDay(TimeValue value)
+{
+    const TimeOfDay t = DecodeTime(value);
+    const QSignalBlocker silent(this);
+    setTime(QTime(t.hours, t.minutes, t.seconds));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTimeEdit>
+
+#include "core/timevalue.h"
+
+// A time-of-day picker in whole seconds. Only the user's edits raise `edited`: the program
+// sets the time silently, so a change handler that corrects its own picker never runs twice.
+class TimePicker : public QTimeEdit
+{
+    Q_OBJECT
+
+public:
+    TimePicker(const QString& displayFormat, QWidget* parent);
+
+    // The time of day in whole seconds, 0 to 86399.
+    int seconds() const;
+    void setTimeOfDay(TimeValue value);
+
+signals:
+    void edited();
+};

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QMainWindow>
+
+#include "app/windowservices.h"
+#include "core/timevalue.h"
+#include "modes/breathing.h"
+#include "settings/timersettings.h"
+#include "sound/cue.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTimer;
+class Gauge;
+class Lamp;
+class TagButton;
+class TimePicker;
+
+// The main window and the exercise it paces. It owns the controls, the one-second timer and
+// the exercise state; the breathing modes decide what each second shows, and the window
+// applies it. The modes reach the window through the global `ZelvanTimer`.
+class TZelvanTimer : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using Procedure = void (*)();
+    using ChangeHandler = void (TZelvanTimer::*)(QObject*);
+
+    explicit TZelvanTimer(const WindowServices& services, QWidget* parent = nullptr);
+    ~TZelvanTimer() override;
+
+    // The exercise state.
+    int CycleSecond = 0;         // the second of the act; 0 from Start until the first tick
+    TimeValue TotalTime = 0;     // one second for each tick since Start
+    int PDASeconds = 0;          // the RAD, in seconds
+    int ExhalationSeconds = 0;   // the exhalation period, in seconds
+    Procedure ProgressProc = nullptr;
+    Procedure LightsProc = nullptr;
+    Procedure SoundProc = nullptr;
+
+    // The exercise clock.
+    void TimerTimer(QObject* Sender);
+    void StartButtonClick(QObject* Sender);
+    // Starts the cue file `fileName` from the program's folder; EMCIDeviceError if it cannot.
+    void PlayWave(const QString& fileName);
+    void PlayCue(Cue cue);
+    // Runs a sound procedure's body; a cue that fails stops the exercise, then says why.
+    void CueGuard(const std::function<void()>& body);
+
+    // The breathing map panel.
+    void ClearGauges();
+    void ClearLights();
+    void SetLights(QColor shape1, QColor shape2, QColor shape3, QColor shape4);
+    void Light(Lighting lighting);
+    void ApplyLayout(const MapLayout& layout);
+    void ApplyProgress(const GaugeProgress& progress);
+    // Gauges, then lamps, each only while its switch is on.
+    void RedrawMap();
+
+    // The user modes.
+    void BeginnerItemClick(QObject* Sender);
+    void PDAChange4Beginner(QObject* Sender);
+    ChangeHandler PDAPickerChange = &TZelvanTimer::PDAChange4Beginner;
+
+    // The display switches.
+    void SoundsItemClick(QObject* Sender);
+
+    // The language.
+    void SetLanguage(int base);
+    void RussianItemClick(QObject* Sender);
+    void EnglishItemClick(QObject* Sender);
+
+    // Controls.
+    QMenu* UserItem = nullptr;
+    QAction* BeginnerItem = nullptr;
+    QAction* ProfiItem = nullptr;
+    QMenu* SetupItem = nullptr;
+    QAction* TimeItem = nullptr;
+    QAction* SecondsItem = nullptr;
+    QAction* LightsItem = nullptr;
+    QAction* ProgressItem = nullptr;
+    QAction* SoundsItem = nullptr;
+    QMenu* LanguageItem = nullptr;
+    QAction* RussianItem = nullptr;
+    QAction* EnglishItem = nullptr;
+    QMenu* HelpItem = nullptr;
+    QAction* AboutItem = nullptr;
+
+    QGroupBox* TimeGroupBox = nullptr;
+    QLabel* TimeShower = nullptr;
+    QGroupBox* CycleGroupBox = nullptr;
+    QLabel* CycleShower = nullptr;
+    QGroupBox* ParamGroupBox = nullptr;
+    QLabel* PDALabel = nullptr;
+    QLabel* ExhTimeLabel = nullptr;
+    TimePicker* PDAPicker = nullptr;
+    TimePicker* Period = nullptr;
+    TagButton* StartButton = nullptr;
+
+    QGroupBox* MapGroupBox = nullptr;
+    Gauge* Gauge1 = nullptr;
+    Gauge* Gauge2 = nullptr;
+    Gauge* Gauge3 = nullptr;
+    Lamp* Shape1 = nullptr;
+    Lamp* Shape2 = nullptr;
+    Lamp* Shape3 = nullptr;
+    Lamp* Shape4 = nullptr;
+    QLabel* InhLabel = nullptr;
+    QLabel* ExhLabel = nullptr;
+    QLabel* AirSuckLabel = nullptr;
+    QLabel* DrawInLabel = nullptr;
+
+    QTimer* Timer = nullptr;
+
+private:
+    void createMenus();
+    void createControls();
+    void FormCreate();
+    void applySettings(const TimerSettings& settings);
+    // Base + offset texts on every menu, group box, label and the Start button.
+    void applyTexts(int base);
+    int languageBase() const;
+    QString timeText(TimeValue value) const;
+    // The caption shows the time of day, and nothing else.
+    void showTimeOfDay();
+
+    WindowServices m_services;
+};
+
+// The one main window, for the breathing modes' per-second procedures.
+extern TZelvanTimer* ZelvanTimer;

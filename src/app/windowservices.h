@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "core/timeformat.h"
+
+class CuePlayer;
+
+// What the main window takes from the platform, handed in so that tests can choose it.
+struct WindowServices
+{
+    // The folder the cue files are played from: the executable's folder in the program.
+    QString programFolder;
+    // Not owned; outlives the window.
+    CuePlayer* cuePlayer = nullptr;
+    // How the caption, the pickers and the time displays write a time.
+    TimeFormat timeFormat = TimeFormat::system();
+};

@@ -1,0 +1,61 @@
+// Beginner mode: the exhalation unit is fixed at 7 seconds.
+#include "modes/beginner.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include "app/timepicker.h"
+#include "app/timer.h"
+#include "modes/beginnermap.h"
+#include "panel/gauge.h"
+
+void TZelvanTimer::BeginnerItemClick(QObject*)
+{
+    if (BeginnerItem->isChecked())
+        return;
+    BeginnerItem->setChecked(true);
+    ProfiItem->setChecked(false);
+    ExhTimeLabel->setEnabled(false);
+    Period->setEnabled(false);
+    ExhalationSeconds = BeginnerMap::ExhalationSeconds;
+    Period->setTimeOfDay(SecondsToTime(BeginnerMap::ExhalationSeconds));
+    // The middle and final units start under the third second of the first gauge.
+    Gauge2->move(Gauge1->x() + 70, Gauge2->y());
+    Gauge3->move(Gauge1->x() + 70, Gauge3->y());
+    ProgressProc = BeginnerProgress;
+    LightsProc = BeginnerLights;
+    SoundProc = BeginnerSounds;
+    PDAPickerChange = &TZelvanTimer::PDAChange4Beginner;
+    (this->*PDAPickerChange)(this);
+}
+
+void TZelvanTimer::PDAChange4Beginner(QObject*)
+{
+    constexpr int shortestAct = 3;
+    if (PDAPicker->seconds() < shortestAct)
+        PDAPicker->setTimeOfDay(SecondsToTime(shortestAct));
+    PDASeconds = PDAPicker->seconds();
+    ExhalationSeconds = BeginnerMap::ExhalationSeconds;
+    ApplyLayout(BeginnerMap::layout(PDASeconds));
+    RedrawMap();
+}
+
+void BeginnerProgress()
+{
+    TZelvanTimer* w = ZelvanTimer;
+    w->ApplyProgress(BeginnerMap::progress(w->CycleSecond, w->PDASeconds, w->Gauge2->MaxValue()));
+}
+
+void BeginnerLights()
+{
+    for (Lighting lighting : BeginnerMap::lights(ZelvanTimer->CycleSecond, ZelvanTimer->PDASeconds))
+        ZelvanTimer->Light(lighting);
+}
+
+void BeginnerSounds()
+{
+    ZelvanTimer->CueGuard([] {
+        if (const auto cue = BeginnerMap::sound(ZelvanTimer->CycleSecond, ZelvanTimer->PDASeconds))
+            ZelvanTimer->PlayCue(*cue);
+    });
+}

@@ -1,0 +1,41 @@
+#include "panel/lamp.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "panel/colors.h"
+
+namespace {
+constexpr int OutlineWidth = 2;
+}
+
+Lamp::Lamp(QWidget* parent) : QWidget(parent), m_fill(Colors::Silver), m_outline(Colors::Black) {}
+
+void Lamp::setFillColor(const QColor& color)
+{
+    if (color == m_fill)
+        return;
+    m_fill = color;
+    update();
+}
+
+void Lamp::setOutlineColor(const QColor& color)
+{
+    if (color == m_outline)
+        return;
+    m_outline = color;
+    update();
+}
+
+void Lamp::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_outline, OutlineWidth));
+    painter.setBrush(m_fill);
+    // The pen straddles the path, so the circle's path lies half the outline inside the box.
+    const int side = std::min(width(), height()) - OutlineWidth;
+    const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    painter.drawEllipse(circle);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// One phase lamp of the breathing map: the largest circle that fits its box with its
+// 2-pixel outline, centred. The fill colour is the lamp's state (silver when not lit); the
+// outline shows whether the lamps are switched on (black) or off (gray).
+class Lamp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Lamp(QWidget* parent = nullptr);
+
+    QColor fillColor() const { return m_fill; }
+    QColor outlineColor() const { return m_outline; }
+    void setFillColor(const QColor& color);
+    void setOutlineColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill;
+    QColor m_outline;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// The values kept between runs, as the window applies them at start-up. The defaults are
+// what a first start without a settings file gets.
+struct TimerSettings
+{
+    int pda = 10;            // the RAD, in seconds
+    int exhalationTime = 7;  // the exhalation period, in seconds
+    bool totalTime = true;   // the display switches
+    bool cycleTime = true;
+    bool lights = true;
+    bool indicators = true;
+    bool sounds = false;
+    bool beginner = true;    // Beginner mode, else Experienced
+    bool russian = true;     // Russian texts, else English
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Plays one wave file at a time in the background. play() returns at once and says whether
+// playback could start: a missing, unreadable or damaged file, or no output device, is a
+// failure and plays nothing. A new cue cuts off the one still playing.
+class CuePlayer
+{
+public:
+    virtual ~CuePlayer() = default;
+    virtual bool play(const QString& path) = 0;
+};

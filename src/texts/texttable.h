@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// Every text that changes with the language has one number per language: the language's base
+// plus an offset that names the element, the same in both languages.
+inline constexpr int EnglishBase = 20000;
+inline constexpr int RussianBase = 30000;
+
+// Offsets of the main window's texts.
+namespace TextOffset {
+inline constexpr int UserMenu = 1;
+inline constexpr int BeginnerItem = 2;
+inline constexpr int ProfiItem = 3;
+inline constexpr int SetupMenu = 4;
+inline constexpr int TimeItem = 5;
+inline constexpr int SecondsItem = 6;
+inline constexpr int LightsItem = 7;
+inline constexpr int ProgressItem = 8;
+inline constexpr int SoundsItem = 9;
+inline constexpr int LanguageMenu = 10;
+inline constexpr int RussianItem = 11;
+inline constexpr int EnglishItem = 12;
+inline constexpr int HelpMenu = 13;
+inline constexpr int AboutItem = 14;
+inline constexpr int TimeGroupBox = 15;
+inline constexpr int CycleGroupBox = 16;
+inline constexpr int ParamGroupBox = 17;
+inline constexpr int PDALabel = 18;
+inline constexpr int ExhTimeLabel = 19;
+inline constexpr int MapGroupBox = 20;
+inline constexpr int InhLabel = 21;
+inline constexpr int ExhLabel = 22;
+inline constexpr int AirSuckLabel = 23;
+inline constexpr int DrawInLabel = 24;
+inline constexpr int BeginText = 25;
+inline constexpr int StopText = 26;
+} // namespace TextOffset
+
+// The text stored under `id`, or an empty text when the table holds none.
+QString LoadText(int id);

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "core/timeformat.h"
+
+namespace {
+
+TEST(WithoutTimeZone, TakesTheZoneOutWhereverItStands)
+{
+    struct Case
+    {
+        const char* format;
+        const char* expected;
+    };
+    for (const Case c : {Case{"HH:mm:ss", "HH:mm:ss"},
+                         {"HH:mm:ss t", "HH:mm:ss"},
+                         {"h:mm:ss AP t", "h:mm:ss AP"},
+                         {"HH:mm:ss (t)", "HH:mm:ss"},
+                         {"HH:mm:ss [t]", "HH:mm:ss"},
+                         {"HH:mm:ss, t", "HH:mm:ss"},
+                         {"t HH:mm:ss", "HH:mm:ss"},
+                         {"HH:mm:ss tttt", "HH:mm:ss"},
+                         {"'at' HH:mm:ss t", "'at' HH:mm:ss"},        // quoted text stays
+                         {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
+                         {"H.mm.ss 'o''clock' t", "H.mm.ss 'o''clock'"}}) {
+        EXPECT_EQ(withoutTimeZone(QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
+            << c.format;
+    }
+}
+
+TEST(TimeFormat, WritesTheTimeOfDayAsTheLocaleSays)
+{
+    const TimeFormat plain(QLocale::c(), QStringLiteral("h:mm:ss"));
+    EXPECT_EQ(plain.render(0), "0:00:00");
+    EXPECT_EQ(plain.render(SecondsToTime(7)), "0:00:07");
+    EXPECT_EQ(plain.render(SecondsToTime(86399)), "23:59:59");
+    // Only the time of day: after 24 hours the display starts again.
+    EXPECT_EQ(plain.render(1.0 + SecondsToTime(3)), "0:00:03");
+
+    const TimeFormat padded(QLocale::c(), QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(padded.render(SecondsToTime(7)), "00:00:07");
+
+    const TimeFormat american(QLocale(QLocale::English, QLocale::UnitedStates),
+                              QStringLiteral("h:mm:ss AP"));
+    EXPECT_EQ(american.render(SecondsToTime(7)), "12:00:07 AM");
+    EXPECT_EQ(american.render(SecondsToTime(13 * 3600)), "1:00:00 PM");
+}
+
+TEST(TimeFormat, SystemFormatCarriesNoTimeZone)
+{
+    EXPECT_FALSE(TimeFormat::system().format().contains(u't'));
+}
+
+} // namespace

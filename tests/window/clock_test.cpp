@@ -1,0 +1,214 @@
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "app/tagbutton.h"
+#include "app/timepicker.h"
+#include "panel/colors.h"
+#include "panel/gauge.h"
+#include "panel/lamp.h"
+#include "texts/texttable.h"
+
+namespace {
+
+class Clock : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->SetLanguage(EnglishBase);
+    }
+
+    void start() { window->StartButtonClick(window->StartButton); }
+    bool running() const { return window->StartButton->Tag == 1; }
+    bool userMenuEnabled() const { return window->UserItem->menuAction()->isEnabled(); }
+    // Which lamp is lit: 1 to 4, or 0 when all are silver.
+    int litLamp() const
+    {
+        const Lamp* lamps[] = {window->Shape1, window->Shape2, window->Shape3, window->Shape4};
+        int lit = 0;
+        for (int i = 0; i < 4; ++i)
+            if (lamps[i]->fillColor() != QColor(Colors::Silver))
+                lit = lit ? -1 : i + 1;
+        return lit;
+    }
+    QColor lamp(int i) const
+    {
+        const Lamp* lamps[] = {window->Shape1, window->Shape2, window->Shape3, window->Shape4};
+        return lamps[i - 1]->fillColor();
+    }
+};
+
+TEST_F(Clock, TheWorkedTraceOfAnActOfTenSeconds)
+{
+    ASSERT_EQ(window->PDASeconds, 10);
+    start();
+    EXPECT_EQ(window->CycleSecond, 0);
+    EXPECT_EQ(window->TimeShower->text(), "0:00:00");
+    EXPECT_EQ(window->CycleShower->text(), "0:00:00");
+    EXPECT_FALSE(userMenuEnabled());
+    EXPECT_EQ(window->StartButton->text(), "Stop");
+    EXPECT_EQ(window->Gauge1->Progress(), 0);
+    EXPECT_EQ(lamp(1), QColor(Colors::Yellow));
+    EXPECT_EQ(litLamp(), 1);
+    EXPECT_TRUE(running());
+
+    struct Row
+    {
+        int cycleSecond;
+        const char* total;
+        const char* cycle;
+        int lit;
+    };
+    const Row rows[] = {{1, "0:00:01", "0:00:01", 1},  {2, "0:00:02", "0:00:02", 1},
+                        {3, "0:00:03", "0:00:03", 2},  {4, "0:00:04", "0:00:04", 2},
+                        {5, "0:00:05", "0:00:05", 2},  {6, "0:00:06", "0:00:06", 2},
+                        {7, "0:00:07", "0:00:07", 2},  {8, "0:00:08", "0:00:08", 2},
+                        {9, "0:00:09", "0:00:09", 2},  {10, "0:00:10", "0:00:10", 4},
+                        {1, "0:00:11", "0:00:01", 1},  {2, "0:00:12", "0:00:02", 1}};
+    int tickNo = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "tick " << ++tickNo);
+        tick();
+        EXPECT_EQ(window->CycleSecond, row.cycleSecond);
+        EXPECT_EQ(window->TimeShower->text(), row.total);
+        EXPECT_EQ(window->CycleShower->text(), row.cycle);
+        EXPECT_EQ(window->Gauge1->Progress(), row.cycleSecond);
+        EXPECT_EQ(litLamp(), row.lit);
+    }
+
+    window->StartButtonClick(window->StartButton);
+    EXPECT_TRUE(userMenuEnabled());
+    EXPECT_EQ(window->StartButton->text(), "Begin");
+    EXPECT_FALSE(running());
+
+    tick(); // tick 13: only the caption changes
+    EXPECT_EQ(window->CycleSecond, 2);
+    EXPECT_EQ(window->TimeShower->text(), "0:00:12");
+    EXPECT_EQ(window->CycleShower->text(), "0:00:02");
+    EXPECT_EQ(window->Gauge1->Progress(), 2);
+    EXPECT_EQ(litLamp(), 1);
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d$").match(window->windowTitle()).hasMatch())
+        << window->windowTitle().toStdString();
+    // No sounds were switched on, so no file was touched.
+    EXPECT_TRUE(player.names.isEmpty());
+}
+
+TEST_F(Clock, StartAgainBeginsFromZeroAndPlaysEachSecondsCueFromTheProgramFolder)
+{
+    window->SoundsItem->setChecked(true);
+    start();
+    tick(7);
+    window->StartButtonClick(window->StartButton);
+    start();
+    EXPECT_EQ(window->CycleSecond, 0);
+    EXPECT_EQ(window->TimeShower->text(), "0:00:00");
+    EXPECT_EQ(window->Gauge1->Progress(), 0);
+    player.names.clear();
+    tick(11);
+    EXPECT_EQ(player.names, QStringList({"inhalation.wav", "inhalation.wav", "exhalation.wav",
+                                         "exhalation.wav", "exhalation.wav", "exhalation.wav",
+                                         "exhalation.wav", "exhalation.wav", "exhalation.wav",
+                                         "endcycle.wav", "inhalation.wav"}));
+    EXPECT_EQ(player.paths.last(), programFolder.filePath("inhalation.wav"));
+}
+
+TEST_F(Clock, LoweringTheRadBelowTheCurrentSecondStartsANewActAtTheNextTick)
+{
+    start();
+    tick(8);
+    userSets(window->PDAPicker, 5);
+    EXPECT_EQ(window->CycleSecond, 8); // the change itself leaves the second alone
+    EXPECT_EQ(window->Gauge1->Progress(), 5);
+    EXPECT_EQ(window->Gauge1->MaxValue(), 5);
+    tick();
+    EXPECT_EQ(window->CycleSecond, 1);
+    EXPECT_EQ(window->Gauge1->Progress(), 1);
+    EXPECT_EQ(window->TimeShower->text(), "0:00:09");
+
+    // Raising it lets the current act run on to the new length.
+    tick(2);
+    userSets(window->PDAPicker, 12);
+    tick(9);
+    EXPECT_EQ(window->CycleSecond, 12);
+    tick();
+    EXPECT_EQ(window->CycleSecond, 1);
+}
+
+TEST_F(Clock, Rad30LoweredTo15OnSecond20ShowsFullGaugesAndWaitsForTheNextTick)
+{
+    userSets(window->PDAPicker, 30);
+    window->SoundsItem->setChecked(true);
+    start();
+    tick(20);
+    player.names.clear();
+    userSets(window->PDAPicker, 15);
+    EXPECT_EQ(window->Gauge1->Progress(), 9);
+    EXPECT_EQ(window->Gauge1->MaxValue(), 9);
+    EXPECT_EQ(window->Gauge2->Progress(), 6);
+    EXPECT_EQ(window->Gauge2->MaxValue(), 6);
+    EXPECT_EQ(litLamp(), 2);
+    EXPECT_TRUE(player.names.isEmpty());
+    tick();
+    EXPECT_EQ(window->CycleSecond, 1);
+    EXPECT_EQ(player.names, QStringList{"inhalation.wav"});
+}
+
+TEST_F(Clock, ACueThatCannotPlayStopsTheExerciseBeforeItsBox)
+{
+    window->SoundsItem->setChecked(true);
+    player.fail = true;
+    bool runningUnderBox = true;
+    whileBoxOpen = [&] {
+        runningUnderBox = running();
+        tick(3); // the timer goes on ticking under the box
+    };
+    start();
+    tick();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
+    EXPECT_FALSE(runningUnderBox);
+    EXPECT_EQ(player.names.size(), 1); // the ticks under the box tried no further cue
+    // The second was drawn before its cue failed, and stays.
+    EXPECT_EQ(window->CycleSecond, 1);
+    EXPECT_EQ(window->CycleShower->text(), "0:00:01");
+    EXPECT_EQ(window->Gauge1->Progress(), 1);
+    EXPECT_EQ(litLamp(), 1);
+    EXPECT_TRUE(userMenuEnabled());
+    EXPECT_EQ(window->StartButton->text(), "Begin");
+    EXPECT_TRUE(window->SoundsItem->isChecked());
+
+    // A new Begin tries again from its first tick.
+    whileBoxOpen = nullptr;
+    start();
+    tick();
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(player.names.size(), 2);
+}
+
+TEST_F(Clock, AMissingPushCueStopsOnlyActsThatHavePushSeconds)
+{
+    window->SoundsItem->setChecked(true);
+    player.missing = QStringList{"airsuck.wav"};
+    start();
+    tick(30); // acts of 10 seconds have no push second
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(running());
+
+    window->StartButtonClick(window->StartButton);
+    userSets(window->PDAPicker, 15);
+    start();
+    tick(12);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(window->CycleSecond, 9);
+    EXPECT_FALSE(running());
+}
+
+} // namespace

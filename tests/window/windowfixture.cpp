@@ -1,0 +1,36 @@
+#include "windowfixture.h"
+
+#include <QTimer>
+
+#include "app/timepicker.h"
+
+void WindowTest::SetUp()
+{
+    SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
+        messages.push_back({kind, caption, text});
+        if (whileBoxOpen)
+            whileBoxOpen();
+    });
+    WindowServices services{programFolder.path(), &player,
+                            TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"))};
+    window = std::make_unique<TZelvanTimer>(services);
+    window->Timer->stop();
+}
+
+void WindowTest::TearDown()
+{
+    window.reset();
+    SetMessageHook({});
+}
+
+void WindowTest::tick(int count)
+{
+    for (int i = 0; i < count; ++i)
+        window->TimerTimer(window->Timer);
+}
+
+void WindowTest::userSets(TimePicker* picker, int seconds)
+{
+    // Unlike the program's own sets, a plain setTime raises the change event.
+    picker->setTime(QTime(0, 0).addSecs(seconds));
+}

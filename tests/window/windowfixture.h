@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/messagebox.h"
+#include "app/timer.h"
+#include "recordingcueplayer.h"
+
+struct ShownMessage
+{
+    MessageKind kind;
+    QString caption;
+    QString text;
+};
+
+// A main window as the program creates it, with a recording cue player, a pinned
+// 24-hour time format without a leading zero, and message boxes caught instead of shown.
+// The window's own timer is stopped: tests tick by calling TimerTimer.
+class WindowTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `count` ticks.
+    void tick(int count = 1);
+    // Sets a picker as the user does, so that its change handler runs.
+    static void userSets(TimePicker* picker, int seconds);
+
+    QTemporaryDir programFolder;
+    RecordingCuePlayer player;
+    std::vector<ShownMessage> messages;
+    // Called from inside each message box, as ticks that arrive while it is open.
+    std::function<void()> whileBoxOpen;
+    std::unique_ptr<TZelvanTimer> window;
+};

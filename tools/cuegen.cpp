@@ -1,0 +1,137 @@
+// Writes the four cue files of a respiratory act into the folder given as the only argument:
+// standard 16-bit PCM mono wave files, each well under a second. A user with closed eyes must
+// tell them apart and hear them every second for an hour, so they are soft, short and each has
+// its own gesture: inhalation rises, exhalation falls, the push is a quick double tap, the
+// draw-in at the end of the act a bell that rings out.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "sound/cue.h"
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr double Peak = 0.35; // of full scale: clear, never harsh
+
+using Samples = std::vector<double>;
+
+// A raised-cosine fade in and out, so that no cue starts or ends with a click.
+double fade(double t, double length, double in, double out)
+{
+    if (t < in)
+        return 0.5 - 0.5 * std::cos(std::numbers::pi * t / in);
+    if (t > length - out)
+        return 0.5 - 0.5 * std::cos(std::numbers::pi * (length - t) / out);
+    return 1.0;
+}
+
+// A soft tone gliding from one pitch to another, with a touch of its octave for warmth.
+Samples glide(double from, double to, double length)
+{
+    Samples out(static_cast<std::size_t>(length * SampleRate));
+    double phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double f = from * std::pow(to / from, t / length);
+        phase += 2 * std::numbers::pi * f / SampleRate;
+        out[i] = (std::sin(phase) + 0.2 * std::sin(2 * phase)) / 1.2 * fade(t, length, 0.04, 0.18);
+    }
+    return out;
+}
+
+// Struck partials ringing out: frequency and relative level of each, one decay time.
+Samples strike(const std::vector<std::pair<double, double>>& partials, double decay,
+               double length)
+{
+    double total = 0;
+    for (const auto& [f, level] : partials)
+        total += level;
+    Samples out(static_cast<std::size_t>(length * SampleRate));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        double v = 0;
+        for (const auto& [f, level] : partials)
+            v += level * std::sin(2 * std::numbers::pi * f * t);
+        out[i] = v / total * std::exp(-t / decay) * fade(t, length, 0.005, 0.05);
+    }
+    return out;
+}
+
+Samples doubleTap()
+{
+    const Samples tap = strike({{880, 1.0}, {1760, 0.3}}, 0.03, 0.11);
+    Samples out = tap;
+    out.resize(out.size() + static_cast<std::size_t>(0.05 * SampleRate), 0.0);
+    out.insert(out.end(), tap.begin(), tap.end());
+    return out;
+}
+
+Samples synthesise(Cue cue)
+{
+    switch (cue) {
+    case Cue::Inhalation:
+        return glide(392, 587, 0.45);
+    case Cue::Exhalation:
+        return glide(523, 349, 0.45);
+    case Cue::AirSuck:
+        return doubleTap();
+    case Cue::EndCycle:
+        return strike({{659, 1.0}, {988, 0.5}, {1319, 0.25}}, 0.22, 0.9);
+    }
+    return {};
+}
+
+void put(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+bool writeWave(const std::filesystem::path& path, const Samples& samples)
+{
+    std::ofstream out(path, std::ios::binary);
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    put(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    put(out, 16, 4);             // format chunk size
+    put(out, 1, 2);              // PCM
+    put(out, 1, 2);              // mono
+    put(out, SampleRate, 4);
+    put(out, SampleRate * 2, 4); // bytes per second
+    put(out, 2, 2);              // bytes per frame
+    put(out, 16, 2);             // bits per sample
+    out.write("data", 4);
+    put(out, dataBytes, 4);
+    for (double v : samples) {
+        const auto sample = static_cast<std::int16_t>(std::lround(v * Peak * 32767));
+        put(out, static_cast<std::uint16_t>(sample), 2);
+    }
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    for (Cue cue : AllCues) {
+        const std::filesystem::path path = folder / std::string(cueFileName(cue));
+        if (!writeWave(path, synthesise(cue))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
