@@ -47,8 +47,7 @@ Samples glide(double from, double to, double length)
 }
 
 // Struck partials ringing out: frequency and relative level of each, one decay time.
-Samples strike(const std::vector<std::pair<double, double>>& partials, double decay,
-               double length)
+Samples strike(const std::vector<std::pair<double, double>>& partials, double decay, double length)
 {
     double total = 0;
     for (const auto& [f, level] : partials)
@@ -101,9 +100,9 @@ bool writeWave(const std::filesystem::path& path, const Samples& samples)
     out.write("RIFF", 4);
     put(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    put(out, 16, 4);             // format chunk size
-    put(out, 1, 2);              // PCM
-    put(out, 1, 2);              // mono
+    put(out, 16, 4); // format chunk size
+    put(out, 1, 2);  // PCM
+    put(out, 1, 2);  // mono
     put(out, SampleRate, 4);
     put(out, SampleRate * 2, 4); // bytes per second
     put(out, 2, 2);              // bytes per frame

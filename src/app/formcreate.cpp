@@ -40,6 +40,9 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
     LightsItem->setChecked(settings.lights);
     ProgressItem->setChecked(settings.indicators);
     SoundsItem->setChecked(settings.sounds);
-    BeginnerItemClick(this);
+    if (settings.beginner)
+        BeginnerItemClick(this);
+    else
+        ProfiItemClick(this);
     SetLanguage(settings.russian ? RussianBase : EnglishBase);
 }

@@ -24,7 +24,8 @@ void ShowMessage(MessageKind kind, const QString& caption, const QString& text)
 
 void ShowMessage(MessageKind kind, const QString& text)
 {
-    ShowMessage(kind, kind == MessageKind::Warning ? QStringLiteral("Warning") : QStringLiteral("Error"),
+    ShowMessage(kind,
+                kind == MessageKind::Warning ? QStringLiteral("Warning") : QStringLiteral("Error"),
                 text);
 }
 

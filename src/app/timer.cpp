@@ -88,7 +88,7 @@ void TZelvanTimer::createMenus()
 
     UserItem = menuBar()->addMenu(QString());
     BeginnerItem = item(UserItem, &TZelvanTimer::BeginnerItemClick, true);
-    ProfiItem = item(UserItem, nullptr, true);
+    ProfiItem = item(UserItem, &TZelvanTimer::ProfiItemClick, true);
 
     SetupItem = menuBar()->addMenu(QString());
     TimeItem = item(SetupItem, nullptr, true);
@@ -140,6 +140,7 @@ void TZelvanTimer::createControls()
     Period->setGeometry(100, 32, 85, 21);
     Period->setTimeOfDay(SecondsToTime(7));
     Period->setEnabled(false);
+    connect(Period, &TimePicker::edited, this, [this] { PDAChange4Profi(Period); });
     StartButton = new TagButton(ParamGroupBox);
     StartButton->setGeometry(58, 66, 83, 25);
     connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });

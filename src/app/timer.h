@@ -36,10 +36,10 @@ public:
     ~TZelvanTimer() override;
 
     // The exercise state.
-    int CycleSecond = 0;         // the second of the act; 0 from Start until the first tick
-    TimeValue TotalTime = 0;     // one second for each tick since Start
-    int PDASeconds = 0;          // the RAD, in seconds
-    int ExhalationSeconds = 0;   // the exhalation period, in seconds
+    int CycleSecond = 0;       // the second of the act; 0 from Start until the first tick
+    TimeValue TotalTime = 0;   // one second for each tick since Start
+    int PDASeconds = 0;        // the RAD, in seconds
+    int ExhalationSeconds = 0; // the exhalation period, in seconds
     Procedure ProgressProc = nullptr;
     Procedure LightsProc = nullptr;
     Procedure SoundProc = nullptr;
@@ -66,6 +66,8 @@ public:
     // The user modes.
     void BeginnerItemClick(QObject* Sender);
     void PDAChange4Beginner(QObject* Sender);
+    void ProfiItemClick(QObject* Sender);
+    void PDAChange4Profi(QObject* Sender);
     ChangeHandler PDAPickerChange = &TZelvanTimer::PDAChange4Beginner;
 
     // The display switches.

@@ -6,8 +6,7 @@
 
 TimeFormat::TimeFormat(const QLocale& locale, const QString& format)
     : m_locale(locale), m_format(format)
-{
-}
+{}
 
 TimeFormat TimeFormat::system()
 {

@@ -23,7 +23,8 @@ TimeValue AddOneSecond(TimeValue value)
 TimeOfDay DecodeTime(TimeValue value)
 {
     constexpr long long msPerDay = 86400000LL;
-    const long long ms = std::llround(std::fabs(static_cast<long double>(value)) * msPerDay) % msPerDay;
+    const long long ms =
+        std::llround(std::fabs(static_cast<long double>(value)) * msPerDay) % msPerDay;
     return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }

@@ -21,9 +21,8 @@ void Gauge::SetMaxValue(int value)
     if (value == m_maxValue)
         return;
     if (value < m_minValue)
-        throw EInvalidOperation(QStringLiteral("Value must be between %1 and %2")
-                                    .arg(m_minValue + 1)
-                                    .arg(INT_MAX));
+        throw EInvalidOperation(
+            QStringLiteral("Value must be between %1 and %2").arg(m_minValue + 1).arg(INT_MAX));
     m_maxValue = value;
     m_progress = std::min(m_progress, value);
     update();

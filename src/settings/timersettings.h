@@ -4,13 +4,13 @@
 // what a first start without a settings file gets.
 struct TimerSettings
 {
-    int pda = 10;            // the RAD, in seconds
-    int exhalationTime = 7;  // the exhalation period, in seconds
-    bool totalTime = true;   // the display switches
+    int pda = 10;           // the RAD, in seconds
+    int exhalationTime = 7; // the exhalation period, in seconds
+    bool totalTime = true;  // the display switches
     bool cycleTime = true;
     bool lights = true;
     bool indicators = true;
     bool sounds = false;
-    bool beginner = true;    // Beginner mode, else Experienced
-    bool russian = true;     // Russian texts, else English
+    bool beginner = true; // Beginner mode, else Experienced
+    bool russian = true;  // Russian texts, else English
 };

@@ -34,8 +34,8 @@ std::vector<Uint8> decode(const QString& path, const SDL_AudioSpec& device)
     const std::unique_ptr<Uint8, WavDeleter> owned(raw);
 
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
-                                         device.format, device.channels, device.freq);
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format,
+                                         device.channels, device.freq);
     if (needed < 0 || length == 0)
         return {};
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));

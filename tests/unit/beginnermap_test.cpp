@@ -1,38 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "acttable.h"
 #include "modes/beginnermap.h"
 
 namespace {
 
-// What a gauge shows on a second: left alone by the procedure, a fixed value, or a value that
-// rises by one each second from the first second of the row.
-struct Shown
-{
-    enum Kind { Untouched, Fixed, Rising } kind;
-    int value;
-};
-constexpr Shown untouched{Shown::Untouched, 0};
-constexpr Shown fixed(int v)
-{
-    return {Shown::Fixed, v};
-}
-constexpr Shown rising(int from)
-{
-    return {Shown::Rising, from};
-}
-
 using L = Lighting;
-
-struct Seconds
-{
-    int from, to;
-    Shown gauge1, gauge2, gauge3;
-    std::vector<Lighting> lampCalls; // empty: the lamps keep what they showed
-    Cue cue;
-};
 
 struct Act
 {
@@ -47,12 +22,6 @@ std::vector<Seconds> opening(Shown gauge3)
     return {{1, 2, rising(1), fixed(0), gauge3, {L::Inhalation}, Cue::Inhalation},
             {3, 8, rising(3), fixed(0), gauge3, {L::Exhalation}, Cue::Exhalation},
             {9, 9, fixed(9), fixed(0), gauge3, {L::Push}, Cue::AirSuck}};
-}
-
-std::vector<Seconds> operator+(std::vector<Seconds> a, const std::vector<Seconds>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // The first middle unit, seconds 10 to 16.
@@ -120,30 +89,8 @@ const std::vector<Act> Acts{
              {30, 30, fixed(9), fixed(7), fixed(7), {L::DrawIn}, Cue::EndCycle}}},
 };
 
-// What a gauge with this layout shows after the procedure set `progress` (it clamps).
-std::optional<int> shown(const std::optional<int>& progress, const GaugeLayout& layout)
-{
-    if (!progress)
-        return std::nullopt;
-    return std::clamp(*progress, 0, layout.maximum.value_or(0));
-}
-
-std::optional<int> expected(const Shown& s, int c, int from)
-{
-    switch (s.kind) {
-    case Shown::Untouched:
-        return std::nullopt;
-    case Shown::Fixed:
-        return s.value;
-    case Shown::Rising:
-        return s.value + (c - from);
-    }
-    return std::nullopt;
-}
-
 class BeginnerActs : public testing::TestWithParam<Act>
-{
-};
+{};
 
 TEST_P(BeginnerActs, EverySecondOfTheActAsTabled)
 {
@@ -157,9 +104,9 @@ TEST_P(BeginnerActs, EverySecondOfTheActAsTabled)
         for (int c = row.from; c <= row.to; ++c) {
             SCOPED_TRACE(testing::Message() << "RAD " << act.rad << ", second " << c);
             const GaugeProgress p = BeginnerMap::progress(c, act.rad, *layout[1].maximum);
-            EXPECT_EQ(shown(p[0], layout[0]), expected(row.gauge1, c, row.from));
-            EXPECT_EQ(shown(p[1], layout[1]), expected(row.gauge2, c, row.from));
-            EXPECT_EQ(shown(p[2], layout[2]), expected(row.gauge3, c, row.from));
+            EXPECT_EQ(shown(p[0], layout[0]), row.gauge1.on(c, row.from));
+            EXPECT_EQ(shown(p[1], layout[1]), row.gauge2.on(c, row.from));
+            EXPECT_EQ(shown(p[2], layout[2]), row.gauge3.on(c, row.from));
             const LampCalls calls = BeginnerMap::lights(c, act.rad);
             EXPECT_EQ(std::vector<Lighting>(calls.begin(), calls.end()), row.lampCalls);
             EXPECT_EQ(BeginnerMap::sound(c, act.rad), row.cue);

@@ -22,7 +22,8 @@ std::uint32_t le(const std::vector<char>& b, std::size_t at, int bytes)
 TEST(CueFiles, AreShortStandardWaveFiles)
 {
     for (Cue cue : AllCues) {
-        const std::string path = std::string(ZELVAN_PROGRAM_DIR) + "/" + std::string(cueFileName(cue));
+        const std::string path =
+            std::string(ZELVAN_PROGRAM_DIR) + "/" + std::string(cueFileName(cue));
         SCOPED_TRACE(path);
         std::ifstream in(path, std::ios::binary);
         const std::vector<char> b{std::istreambuf_iterator<char>(in), {}};

@@ -19,7 +19,7 @@ TEST(WithoutTimeZone, TakesTheZoneOutWhereverItStands)
                          {"HH:mm:ss, t", "HH:mm:ss"},
                          {"t HH:mm:ss", "HH:mm:ss"},
                          {"HH:mm:ss tttt", "HH:mm:ss"},
-                         {"'at' HH:mm:ss t", "'at' HH:mm:ss"},        // quoted text stays
+                         {"'at' HH:mm:ss t", "'at' HH:mm:ss"}, // quoted text stays
                          {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
                          {"H.mm.ss 'o''clock' t", "H.mm.ss 'o''clock'"}}) {
         EXPECT_EQ(withoutTimeZone(QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))

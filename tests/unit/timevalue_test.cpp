@@ -11,8 +11,12 @@ TEST(SecondsToTime, GivesTheTimeOfDayOfWholeSeconds)
     {
         int seconds, h, m, s;
     };
-    for (const Case c : {Case{0, 0, 0, 0}, {7, 0, 0, 7}, {60, 0, 1, 0}, {3600, 1, 0, 0},
-                         {3661, 1, 1, 1}, {86399, 23, 59, 59}}) {
+    for (const Case c : {Case{0, 0, 0, 0},
+                         {7, 0, 0, 7},
+                         {60, 0, 1, 0},
+                         {3600, 1, 0, 0},
+                         {3661, 1, 1, 1},
+                         {86399, 23, 59, 59}}) {
         SCOPED_TRACE(c.seconds);
         const TimeOfDay t = DecodeTime(SecondsToTime(c.seconds));
         EXPECT_EQ(t.hours, c.h);

@@ -79,8 +79,13 @@ TEST_F(Beginner, TheRadPickerTakesWholeSecondsFromThreeOn)
     {
         int entered, kept, gauge1Width, gauge1Max;
     };
-    for (const Case c : {Case{0, 3, 108, 3}, {1, 3, 108, 3}, {2, 3, 108, 3}, {3, 3, 108, 3},
-                         {14, 14, 493, 14}, {15, 15, 318, 9}, {60, 60, 318, 9},
+    for (const Case c : {Case{0, 3, 108, 3},
+                         {1, 3, 108, 3},
+                         {2, 3, 108, 3},
+                         {3, 3, 108, 3},
+                         {14, 14, 493, 14},
+                         {15, 15, 318, 9},
+                         {60, 60, 318, 9},
                          {3600, 3600, 318, 9}}) {
         SCOPED_TRACE(c.entered);
         userSets(window->PDAPicker, c.entered == 3 ? 4 : 3); // make the next set a change

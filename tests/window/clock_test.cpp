@@ -64,12 +64,11 @@ TEST_F(Clock, TheWorkedTraceOfAnActOfTenSeconds)
         const char* cycle;
         int lit;
     };
-    const Row rows[] = {{1, "0:00:01", "0:00:01", 1},  {2, "0:00:02", "0:00:02", 1},
-                        {3, "0:00:03", "0:00:03", 2},  {4, "0:00:04", "0:00:04", 2},
-                        {5, "0:00:05", "0:00:05", 2},  {6, "0:00:06", "0:00:06", 2},
-                        {7, "0:00:07", "0:00:07", 2},  {8, "0:00:08", "0:00:08", 2},
-                        {9, "0:00:09", "0:00:09", 2},  {10, "0:00:10", "0:00:10", 4},
-                        {1, "0:00:11", "0:00:01", 1},  {2, "0:00:12", "0:00:02", 1}};
+    const Row rows[] = {
+        {1, "0:00:01", "0:00:01", 1},  {2, "0:00:02", "0:00:02", 1}, {3, "0:00:03", "0:00:03", 2},
+        {4, "0:00:04", "0:00:04", 2},  {5, "0:00:05", "0:00:05", 2}, {6, "0:00:06", "0:00:06", 2},
+        {7, "0:00:07", "0:00:07", 2},  {8, "0:00:08", "0:00:08", 2}, {9, "0:00:09", "0:00:09", 2},
+        {10, "0:00:10", "0:00:10", 4}, {1, "0:00:11", "0:00:01", 1}, {2, "0:00:12", "0:00:02", 1}};
     int tickNo = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "tick " << ++tickNo);
@@ -92,7 +91,8 @@ TEST_F(Clock, TheWorkedTraceOfAnActOfTenSeconds)
     EXPECT_EQ(window->CycleShower->text(), "0:00:02");
     EXPECT_EQ(window->Gauge1->Progress(), 2);
     EXPECT_EQ(litLamp(), 1);
-    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d$").match(window->windowTitle()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d$").match(window->windowTitle()).hasMatch())
         << window->windowTitle().toStdString();
     // No sounds were switched on, so no file was touched.
     EXPECT_TRUE(player.names.isEmpty());
@@ -110,10 +110,10 @@ TEST_F(Clock, StartAgainBeginsFromZeroAndPlaysEachSecondsCueFromTheProgramFolder
     EXPECT_EQ(window->Gauge1->Progress(), 0);
     player.names.clear();
     tick(11);
-    EXPECT_EQ(player.names, QStringList({"inhalation.wav", "inhalation.wav", "exhalation.wav",
-                                         "exhalation.wav", "exhalation.wav", "exhalation.wav",
-                                         "exhalation.wav", "exhalation.wav", "exhalation.wav",
-                                         "endcycle.wav", "inhalation.wav"}));
+    EXPECT_EQ(player.names,
+              QStringList({"inhalation.wav", "inhalation.wav", "exhalation.wav", "exhalation.wav",
+                           "exhalation.wav", "exhalation.wav", "exhalation.wav", "exhalation.wav",
+                           "exhalation.wav", "endcycle.wav", "inhalation.wav"}));
     EXPECT_EQ(player.paths.last(), programFolder.filePath("inhalation.wav"));
 }
 

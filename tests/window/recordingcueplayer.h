@@ -18,6 +18,6 @@ public:
 
     QStringList paths;
     QStringList names;
-    bool fail = false;     // every cue fails
-    QStringList missing;   // these cues fail
+    bool fail = false;   // every cue fails
+    QStringList missing; // these cues fail
 };

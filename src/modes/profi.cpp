@@ -1,0 +1,66 @@
+// Experienced mode: the user chooses the exhalation period, the length of every unit.
+#include "modes/profi.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "app/timepicker.h"
+#include "app/timer.h"
+#include "modes/profimap.h"
+#include "panel/gauge.h"
+
+void TZelvanTimer::ProfiItemClick(QObject*)
+{
+    if (ProfiItem->isChecked())
+        return;
+    ProfiItem->setChecked(true);
+    BeginnerItem->setChecked(false);
+    ExhTimeLabel->setEnabled(true);
+    Period->setEnabled(true);
+    // All units share one scale and one left edge.
+    Gauge2->move(Gauge1->x(), Gauge2->y());
+    Gauge3->move(Gauge1->x(), Gauge3->y());
+    ProgressProc = ProfiProgress;
+    LightsProc = ProfiLights;
+    SoundProc = ProfiSounds;
+    PDAPickerChange = &TZelvanTimer::PDAChange4Profi;
+    (this->*PDAPickerChange)(this);
+}
+
+void TZelvanTimer::PDAChange4Profi(QObject*)
+{
+    const ProfiMap::Durations picked{PDAPicker->seconds(), Period->seconds()};
+    const ProfiMap::Durations kept = ProfiMap::corrected(picked, MapGroupBox->width());
+    if (kept.rad != picked.rad)
+        PDAPicker->setTimeOfDay(SecondsToTime(kept.rad));
+    if (kept.period != picked.period)
+        Period->setTimeOfDay(SecondsToTime(kept.period));
+    PDASeconds = kept.rad;
+    ExhalationSeconds = kept.period;
+    ApplyLayout(ProfiMap::layout(PDASeconds, ExhalationSeconds, MapGroupBox->width()));
+    RedrawMap();
+}
+
+void ProfiProgress()
+{
+    TZelvanTimer* w = ZelvanTimer;
+    w->ApplyProgress(ProfiMap::progress(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds,
+                                        w->Gauge2->MaxValue()));
+}
+
+void ProfiLights()
+{
+    TZelvanTimer* w = ZelvanTimer;
+    for (Lighting lighting : ProfiMap::lights(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds))
+        w->Light(lighting);
+}
+
+void ProfiSounds()
+{
+    ZelvanTimer->CueGuard([] {
+        TZelvanTimer* w = ZelvanTimer;
+        if (const auto cue = ProfiMap::sound(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds))
+            w->PlayCue(*cue);
+    });
+}
