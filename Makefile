@@ -1,4 +1,5 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
+MAKEFLAGS += --no-print-directory
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -17,7 +18,8 @@ run: build
 	  echo "Run 'make run' from a desktop session, or on a virtual screen: xvfb-run -a make run"; \
 	  exit 1; \
 	fi
-	@$(BUILD)/bin/zelvan
+	@# The program looks for its cue files in the working folder at start-up, so it starts in its own.
+	@cd $(BUILD)/bin && ./zelvan
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

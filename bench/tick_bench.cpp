@@ -33,7 +33,10 @@ public:
 void WindowTick(benchmark::State& state)
 {
     SilentPlayer player;
-    TZelvanTimer window({QString(), &player, TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"))});
+    WindowServices services;
+    services.cuePlayer = &player;
+    services.timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"));
+    TZelvanTimer window(services);
     window.SoundsItem->setChecked(true);
     window.StartButtonClick(window.StartButton);
     for (auto _ : state)

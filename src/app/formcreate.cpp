@@ -2,6 +2,9 @@
 #include "app/timer.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScreen>
 
 #include "app/application.h"
 #include "app/messagebox.h"
@@ -10,15 +13,32 @@
 #include "panel/gauge.h"
 #include "texts/texttable.h"
 
+namespace {
+
+// A Left key pressed and released in `picker`, as if typed while it had the focus.
+void pressLeft(QWidget* picker)
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(picker, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(picker, &up);
+}
+
+} // namespace
+
 void TZelvanTimer::FormCreate()
 {
     try {
+        scaleTo(m_services.pixelsPerInch.value_or(qRound(screen()->logicalDotsPerInch())));
         showTimeOfDay();
+        // The gauges' edges are the map's own and are not scaled.
         Gauge1->move(5, Gauge1->y());
         Gauge2->move(Gauge1->x() + 70, Gauge2->y());
         Gauge3->move(Gauge1->x() + 70, Gauge3->y());
         ClearGauges();
         ClearLights();
+        pressLeft(PDAPicker);
+        pressLeft(Period);
         applySettings(TimerSettings{});
     } catch (const Exception& e) {
         ShowMessage(MessageKind::Error, ApplicationTitle, e.message());

@@ -1,10 +1,14 @@
 #include "app/timer.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -16,7 +20,9 @@ TZelvanTimer* ZelvanTimer = nullptr;
 
 namespace {
 
-// The client area as laid out; the window scrolls where it no longer fits.
+// The window's outer size as designed, and its client area, which scrolls where the controls
+// no longer fit.
+constexpr QSize OuterSize(589, 529);
 constexpr QSize ClientSize(581, 485);
 
 QFont faceOf(const QString& family, int pixelSize, bool bold = false)
@@ -27,18 +33,11 @@ QFont faceOf(const QString& family, int pixelSize, bool bold = false)
     return font;
 }
 
-QLabel* label(QWidget* parent, const QRect& geometry)
+template <class Control> Control* place(Control* control, const char* name, const QRect& geometry)
 {
-    auto* l = new QLabel(parent);
-    l->setGeometry(geometry);
-    return l;
-}
-
-QGroupBox* groupBox(QWidget* parent, const QRect& geometry)
-{
-    auto* box = new QGroupBox(parent);
-    box->setGeometry(geometry);
-    return box;
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
 }
 
 } // namespace
@@ -48,10 +47,11 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
 {
     // The modes' procedures reach the window through this from the first handler on.
     ZelvanTimer = this;
+    setObjectName(QStringLiteral("ZelvanTimer"));
     setFont(faceOf(QStringLiteral("MS Sans Serif"), 11));
     createMenus();
     createControls();
-    resize(589, 529);
+    resize(OuterSize);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -61,6 +61,7 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(Timer); });
     Timer->start();
 
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TZelvanTimer::focusWindowChanged);
     FormCreate();
 }
 
@@ -72,10 +73,18 @@ TZelvanTimer::~TZelvanTimer()
 
 void TZelvanTimer::createMenus()
 {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    const auto menu = [](QMenu* m, const char* name) {
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
     // A click never changes a check mark by itself: the handlers decide from the mark as it
     // was and set the marks themselves.
-    const auto item = [this](QMenu* menu, ChangeHandler handler, bool checkable) {
-        QAction* action = menu->addAction(QString());
+    const auto item = [this](QMenu* parent, const char* name, ChangeHandler handler,
+                             bool checkable) {
+        QAction* action = parent->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(checkable);
         if (handler)
             connect(action, &QAction::triggered, this, [this, action, handler] {
@@ -86,24 +95,24 @@ void TZelvanTimer::createMenus()
         return action;
     };
 
-    UserItem = menuBar()->addMenu(QString());
-    BeginnerItem = item(UserItem, &TZelvanTimer::BeginnerItemClick, true);
-    ProfiItem = item(UserItem, &TZelvanTimer::ProfiItemClick, true);
+    UserItem = menu(MainMenu1->addMenu(QString()), "UserItem");
+    BeginnerItem = item(UserItem, "BeginnerItem", &TZelvanTimer::BeginnerItemClick, true);
+    ProfiItem = item(UserItem, "ProfiItem", &TZelvanTimer::ProfiItemClick, true);
 
-    SetupItem = menuBar()->addMenu(QString());
-    TimeItem = item(SetupItem, nullptr, true);
-    SecondsItem = item(SetupItem, nullptr, true);
-    LightsItem = item(SetupItem, nullptr, true);
-    ProgressItem = item(SetupItem, nullptr, true);
-    SoundsItem = item(SetupItem, &TZelvanTimer::SoundsItemClick, true);
+    SetupItem = menu(MainMenu1->addMenu(QString()), "SetupItem");
+    TimeItem = item(SetupItem, "TimeItem", &TZelvanTimer::TimeItemClick, true);
+    SecondsItem = item(SetupItem, "SecondsItem", &TZelvanTimer::SecondsItemClick, true);
+    LightsItem = item(SetupItem, "LightsItem", &TZelvanTimer::LightsItemClick, true);
+    ProgressItem = item(SetupItem, "ProgressItem", &TZelvanTimer::ProgressItemClick, true);
+    SoundsItem = item(SetupItem, "SoundsItem", &TZelvanTimer::SoundsItemClick, true);
     for (QAction* sw : {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem})
         sw->setChecked(true);
-    LanguageItem = SetupItem->addMenu(QString());
-    RussianItem = item(LanguageItem, &TZelvanTimer::RussianItemClick, true);
-    EnglishItem = item(LanguageItem, &TZelvanTimer::EnglishItemClick, true);
+    LanguageItem = menu(SetupItem->addMenu(QString()), "LanguageItem");
+    RussianItem = item(LanguageItem, "RussianItem", &TZelvanTimer::RussianItemClick, true);
+    EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);
 
-    HelpItem = menuBar()->addMenu(QString());
-    AboutItem = item(HelpItem, nullptr, false);
+    HelpItem = menu(MainMenu1->addMenu(QString()), "HelpItem");
+    AboutItem = item(HelpItem, "AboutItem", nullptr, false);
 }
 
 void TZelvanTimer::createControls()
@@ -111,59 +120,53 @@ void TZelvanTimer::createControls()
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto* client = new QWidget;
-    client->setFixedSize(ClientSize);
-    scroll->setWidget(client);
+    m_client = new QWidget;
+    m_client->setFixedSize(ClientSize);
+    scroll->setWidget(m_client);
     setCentralWidget(scroll);
 
-    TimeGroupBox = groupBox(client, {6, 2, 191, 61});
-    TimeShower = label(TimeGroupBox, {2, 15, 187, 44});
+    TimeGroupBox = place(new QGroupBox(m_client), "TimeGroupBox", {6, 2, 191, 61});
+    TimeShower = place(new QLabel(TimeGroupBox), "TimeShower", {2, 15, 187, 44});
     TimeShower->setFont(faceOf(QStringLiteral("Times New Roman"), 37));
-    CycleGroupBox = groupBox(client, {202, 2, 373, 165});
-    CycleShower = label(CycleGroupBox, {2, 15, 369, 148});
+    CycleGroupBox = place(new QGroupBox(m_client), "CycleGroupBox", {202, 2, 373, 165});
+    CycleShower = place(new QLabel(CycleGroupBox), "CycleShower", {2, 15, 369, 148});
     CycleShower->setFont(faceOf(QStringLiteral("Times New Roman"), 96));
     for (QLabel* shower : {TimeShower, CycleShower}) {
         shower->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        shower->setText(QStringLiteral("0:00:00"));
+        shower->setText(ZeroTimeText);
     }
 
-    ParamGroupBox = groupBox(client, {6, 68, 193, 99});
-    PDALabel = label(ParamGroupBox, {8, 18, 24, 13});
-    ExhTimeLabel = label(ParamGroupBox, {100, 18, 78, 13});
+    ParamGroupBox = place(new QGroupBox(m_client), "ParamGroupBox", {6, 68, 193, 99});
+    PDALabel = place(new QLabel(ParamGroupBox), "PDALabel", {8, 18, 24, 13});
+    ExhTimeLabel = place(new QLabel(ParamGroupBox), "ExhTimeLabel", {100, 18, 78, 13});
     ExhTimeLabel->setEnabled(false);
     const QString pickerFormat = m_services.timeFormat.format();
-    PDAPicker = new TimePicker(pickerFormat, ParamGroupBox);
-    PDAPicker->setGeometry(8, 32, 87, 21);
+    PDAPicker = place(new TimePicker(pickerFormat, ParamGroupBox), "PDAPicker", {8, 32, 87, 21});
     PDAPicker->setTimeOfDay(SecondsToTime(10));
     connect(PDAPicker, &TimePicker::edited, this, [this] { (this->*PDAPickerChange)(PDAPicker); });
-    Period = new TimePicker(pickerFormat, ParamGroupBox);
-    Period->setGeometry(100, 32, 85, 21);
+    Period = place(new TimePicker(pickerFormat, ParamGroupBox), "Period", {100, 32, 85, 21});
     Period->setTimeOfDay(SecondsToTime(7));
     Period->setEnabled(false);
     connect(Period, &TimePicker::edited, this, [this] { PDAChange4Profi(Period); });
-    StartButton = new TagButton(ParamGroupBox);
-    StartButton->setGeometry(58, 66, 83, 25);
+    for (TimePicker* picker : {PDAPicker, Period})
+        picker->installEventFilter(this);
+    StartButton = place(new TagButton(ParamGroupBox), "StartButton", {58, 66, 83, 25});
     connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+    setTabOrder(PDAPicker, Period);
+    setTabOrder(Period, StartButton);
 
-    MapGroupBox = groupBox(client, {6, 168, 569, 317});
-    Gauge1 = new Gauge(MapGroupBox);
-    Gauge1->setGeometry(6, 138, 327, 51);
-    Gauge2 = new Gauge(MapGroupBox);
-    Gauge2->setGeometry(74, 196, 327, 51);
-    Gauge3 = new Gauge(MapGroupBox);
-    Gauge3->setGeometry(74, 254, 327, 51);
-    Shape1 = new Lamp(MapGroupBox);
-    Shape1->setGeometry(12, 40, 65, 65);
-    Shape2 = new Lamp(MapGroupBox);
-    Shape2->setGeometry(180, 40, 65, 65);
-    Shape3 = new Lamp(MapGroupBox);
-    Shape3->setGeometry(326, 10, 63, 61);
-    Shape4 = new Lamp(MapGroupBox);
-    Shape4->setGeometry(326, 74, 63, 61);
-    InhLabel = label(MapGroupBox, {24, 16, 45, 19});
-    ExhLabel = label(MapGroupBox, {184, 16, 61, 19});
-    AirSuckLabel = label(MapGroupBox, {396, 14, 167, 57});
-    DrawInLabel = label(MapGroupBox, {398, 92, 94, 38});
+    MapGroupBox = place(new QGroupBox(m_client), "MapGroupBox", {6, 168, 569, 317});
+    Gauge1 = place(new Gauge(MapGroupBox), "Gauge1", {6, 138, 327, 51});
+    Gauge2 = place(new Gauge(MapGroupBox), "Gauge2", {74, 196, 327, 51});
+    Gauge3 = place(new Gauge(MapGroupBox), "Gauge3", {74, 254, 327, 51});
+    Shape1 = place(new Lamp(MapGroupBox), "Shape1", {12, 40, 65, 65});
+    Shape2 = place(new Lamp(MapGroupBox), "Shape2", {180, 40, 65, 65});
+    Shape3 = place(new Lamp(MapGroupBox), "Shape3", {326, 10, 63, 61});
+    Shape4 = place(new Lamp(MapGroupBox), "Shape4", {326, 74, 63, 61});
+    InhLabel = place(new QLabel(MapGroupBox), "InhLabel", {24, 16, 45, 19});
+    ExhLabel = place(new QLabel(MapGroupBox), "ExhLabel", {184, 16, 61, 19});
+    AirSuckLabel = place(new QLabel(MapGroupBox), "AirSuckLabel", {396, 14, 167, 57});
+    DrawInLabel = place(new QLabel(MapGroupBox), "DrawInLabel", {398, 92, 94, 38});
     for (QLabel* phase : {InhLabel, ExhLabel, AirSuckLabel, DrawInLabel})
         phase->setFont(faceOf(QStringLiteral("Times New Roman"), 16, true));
     AirSuckLabel->setWordWrap(true);
@@ -171,6 +174,90 @@ void TZelvanTimer::createControls()
 
     // The window opens with the Russian texts of its design.
     applyTexts(RussianBase);
+}
+
+QList<QWidget*> TZelvanTimer::controls() const
+{
+    return {TimeGroupBox, TimeShower, CycleGroupBox, CycleShower, ParamGroupBox, PDALabel,
+            ExhTimeLabel, PDAPicker,  Period,        StartButton, MapGroupBox,   Gauge1,
+            Gauge2,       Gauge3,     Shape1,        Shape2,      Shape3,        Shape4,
+            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel};
+}
+
+void TZelvanTimer::scaleTo(int pixelsPerInch)
+{
+    if (pixelsPerInch == 96)
+        return;
+    // Halves round away from zero.
+    const auto scaled = [pixelsPerInch](int v) {
+        return static_cast<int>(std::lround(v * pixelsPerInch / 96.0));
+    };
+    const auto scaleFont = [&](QWidget* widget) {
+        QFont font = widget->font();
+        font.setPixelSize(scaled(font.pixelSize()));
+        widget->setFont(font);
+    };
+    scaleFont(this);
+    m_client->setFixedSize(scaled(ClientSize.width()), scaled(ClientSize.height()));
+    for (QWidget* control : controls()) {
+        const QRect g = control->geometry();
+        const int left = scaled(g.x());
+        const int top = scaled(g.y());
+        const int right = scaled(g.x() + g.width());
+        const int bottom = scaled(g.y() + g.height());
+        const bool picker = control == PDAPicker || control == Period;
+        control->setGeometry(left, top, right - left, picker ? g.height() : bottom - top);
+        if (control->testAttribute(Qt::WA_SetFont))
+            scaleFont(control);
+    }
+}
+
+void TZelvanTimer::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    // The designed size is the outer one, frame included, as far as the window manager has
+    // told its frame by now; the window opens in the middle of its screen.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(OuterSize.shrunkBy(frame));
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
+}
+
+bool TZelvanTimer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && (watched == PDAPicker || watched == Period)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        PickerKeyUp(watched, key->key(), key->modifiers(), QGuiApplication::mouseButtons());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TZelvanTimer::PickerKeyUp(QObject*, int Key, Qt::KeyboardModifiers Shift,
+                               Qt::MouseButtons Buttons)
+{
+    if (Key == Qt::Key_F4 && Shift == Qt::AltModifier && Buttons == Qt::NoButton)
+        close();
+}
+
+void TZelvanTimer::focusWindowChanged(QWindow* focus)
+{
+    const QPointer<QWindow> previous = m_focusWindow;
+    m_focusWindow = focus;
+    if (!focus || focus != windowHandle())
+        return;
+    // The window is activated when it first takes the focus, and when the focus comes to it
+    // from another ordinary window of the program: not on returning from a modal box, a menu
+    // or another program.
+    const bool fromOurOtherWindow =
+        previous && previous != focus && previous->modality() == Qt::NonModal &&
+        (previous->type() == Qt::Window || previous->type() == Qt::Dialog);
+    if (m_activated && !fromOurOtherWindow)
+        return;
+    m_activated = true;
+    FormActivate(this);
 }
 
 QString TZelvanTimer::timeText(TimeValue value) const

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "app/windowservices.h"
 #include "core/timevalue.h"
@@ -15,11 +16,16 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
+class QWindow;
 class QTimer;
 class Gauge;
 class Lamp;
 class TagButton;
 class TimePicker;
+
+// What the time displays show as designed, and while switched off.
+inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 
 // The main window and the exercise it paces. It owns the controls, the one-second timer and
 // the exercise state; the breathing modes decide what each second shows, and the window
@@ -71,7 +77,17 @@ public:
     ChangeHandler PDAPickerChange = &TZelvanTimer::PDAChange4Beginner;
 
     // The display switches.
+    void TimeItemClick(QObject* Sender);
+    void SecondsItemClick(QObject* Sender);
+    void LightsItemClick(QObject* Sender);
+    void ProgressItemClick(QObject* Sender);
     void SoundsItemClick(QObject* Sender);
+
+    // Warns once the window is first active when the cue files are missing.
+    void FormActivate(QObject* Sender);
+    // Alt+F4, exactly, closes the window from either picker.
+    void PickerKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift,
+                     Qt::MouseButtons Buttons);
 
     // The language.
     void SetLanguage(int base);
@@ -79,6 +95,7 @@ public:
     void EnglishItemClick(QObject* Sender);
 
     // Controls.
+    QMenuBar* MainMenu1 = nullptr;
     QMenu* UserItem = nullptr;
     QAction* BeginnerItem = nullptr;
     QAction* ProfiItem = nullptr;
@@ -120,10 +137,19 @@ public:
 
     QTimer* Timer = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createMenus();
     void createControls();
     void FormCreate();
+    // Scales every control's edges and every font by ppi/96.
+    void scaleTo(int pixelsPerInch);
+    // Every control laid out at a design position, in the order they are created.
+    QList<QWidget*> controls() const;
+    void focusWindowChanged(QWindow* focus);
     void applySettings(const TimerSettings& settings);
     // Base + offset texts on every menu, group box, label and the Start button.
     void applyTexts(int base);
@@ -133,6 +159,10 @@ private:
     void showTimeOfDay();
 
     WindowServices m_services;
+    QWidget* m_client = nullptr;
+    bool m_placed = false;
+    bool m_activated = false;
+    QPointer<QWindow> m_focusWindow;
 };
 
 // The one main window, for the breathing modes' per-second procedures.

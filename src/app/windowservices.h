@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "core/timeformat.h"
@@ -15,4 +17,6 @@ struct WindowServices
     CuePlayer* cuePlayer = nullptr;
     // How the caption, the pickers and the time displays write a time.
     TimeFormat timeFormat = TimeFormat::system();
+    // The screen's resolution the window is laid out for; empty: the screen's own.
+    std::optional<int> pixelsPerInch;
 };

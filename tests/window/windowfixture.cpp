@@ -11,8 +11,10 @@ void WindowTest::SetUp()
         if (whileBoxOpen)
             whileBoxOpen();
     });
-    WindowServices services{programFolder.path(), &player,
-                            TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"))};
+    WindowServices services{.programFolder = programFolder.path(),
+                            .cuePlayer = &player,
+                            .timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
+                            .pixelsPerInch = pixelsPerInch};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();
 }

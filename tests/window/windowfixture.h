@@ -31,6 +31,8 @@ protected:
     // Sets a picker as the user does, so that its change handler runs.
     static void userSets(TimePicker* picker, int seconds);
 
+    // The resolution the window is laid out for, as the screen would report it.
+    int pixelsPerInch = 96;
     QTemporaryDir programFolder;
     RecordingCuePlayer player;
     std::vector<ShownMessage> messages;

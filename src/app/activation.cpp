@@ -1,0 +1,15 @@
+// What the window does when it becomes active.
+#include "app/timer.h"
+
+#include <QAction>
+
+#include "app/messagebox.h"
+#include "sound/cuecheck.h"
+
+void TZelvanTimer::FormActivate(QObject*)
+{
+    if (cueFilesPresent())
+        return;
+    ShowMessage(MessageKind::Warning, QStringLiteral("Отсутствуют звуковые файлы."));
+    SoundsItem->setChecked(false);
+}

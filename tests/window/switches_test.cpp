@@ -1,0 +1,196 @@
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "app/tagbutton.h"
+#include "app/timepicker.h"
+#include "panel/colors.h"
+#include "panel/gauge.h"
+#include "panel/lamp.h"
+
+namespace {
+
+class Switches : public WindowTest
+{
+protected:
+    QList<Lamp*> lamps() const
+    {
+        return {window->Shape1, window->Shape2, window->Shape3, window->Shape4};
+    }
+    QList<QLabel*> phaseLabels() const
+    {
+        return {window->InhLabel, window->ExhLabel, window->AirSuckLabel, window->DrawInLabel};
+    }
+    QList<Gauge*> gauges() const { return {window->Gauge1, window->Gauge2, window->Gauge3}; }
+    // The one lamp lit, 1 to 4, or 0 when all are silver.
+    int litLamp() const
+    {
+        int lit = 0;
+        for (int i = 0; i < 4; ++i)
+            if (lamps()[i]->fillColor() != QColor(Colors::Silver))
+                lit = lit ? -1 : i + 1;
+        return lit;
+    }
+    void start() { window->StartButtonClick(window->StartButton); }
+};
+
+TEST_F(Switches, LampsOffGoSilverWithGrayOutlinesAndStayDarkUntilSwitchedOn)
+{
+    userSets(window->PDAPicker, 30);
+    start();
+    tick(12);
+    window->LightsItem->trigger();
+    EXPECT_FALSE(window->LightsItem->isChecked());
+    for (const Lamp* lamp : lamps()) {
+        EXPECT_EQ(lamp->fillColor(), QColor(Colors::Silver));
+        EXPECT_EQ(lamp->outlineColor(), QColor(Colors::Gray));
+    }
+    for (const QLabel* label : phaseLabels())
+        EXPECT_FALSE(label->isEnabled());
+    tick(2);
+    EXPECT_EQ(litLamp(), 0);
+
+    // Back on at second 14, inside a middle unit: nothing lights until its push second.
+    window->LightsItem->trigger();
+    EXPECT_TRUE(window->LightsItem->isChecked());
+    for (const Lamp* lamp : lamps())
+        EXPECT_EQ(lamp->outlineColor(), QColor(Colors::Black));
+    for (const QLabel* label : phaseLabels())
+        EXPECT_TRUE(label->isEnabled());
+    EXPECT_EQ(litLamp(), 0);
+    tick();
+    EXPECT_EQ(litLamp(), 0);
+    tick();
+    EXPECT_EQ(window->CycleSecond, 16);
+    EXPECT_EQ(litLamp(), 3);
+
+    // On at the act's last second: the draw-in lamp at once.
+    tick(14);
+    ASSERT_EQ(window->CycleSecond, 30);
+    window->LightsItem->trigger();
+    window->LightsItem->trigger();
+    EXPECT_EQ(litLamp(), 4);
+
+    // Off, a new Start lights nothing.
+    window->LightsItem->trigger();
+    start();
+    start();
+    EXPECT_EQ(litLamp(), 0);
+}
+
+TEST_F(Switches, GaugesOffEmptyAndGreyAndOnShowTheCurrentSecondAtOnce)
+{
+    start();
+    tick(4);
+    start(); // stopped: the switch still redraws
+    window->ProgressItem->trigger();
+    for (const Gauge* gauge : gauges()) {
+        EXPECT_EQ(gauge->Progress(), 0);
+        EXPECT_EQ(gauge->BackColor(), QColor(Colors::Silver));
+        EXPECT_EQ(gauge->ForeColor(), QColor(Colors::Gray));
+    }
+    window->ProgressItem->trigger();
+    EXPECT_EQ(window->Gauge1->Progress(), 4);
+    for (const Gauge* gauge : gauges()) {
+        EXPECT_EQ(gauge->BackColor(), QColor(Colors::White));
+        EXPECT_EQ(gauge->ForeColor(), QColor(Colors::Navy));
+    }
+}
+
+TEST_F(Switches, TimeDisplaysOffShowTheZeroTimeGreyedAndOnTheCurrentValue)
+{
+    start();
+    tick(13);
+    window->TimeItem->trigger();
+    window->SecondsItem->trigger();
+    for (const QLabel* shower : {window->TimeShower, window->CycleShower}) {
+        EXPECT_EQ(shower->text(), "0:00:00");
+        EXPECT_FALSE(shower->isEnabled());
+    }
+    tick(); // skipped while off
+    EXPECT_EQ(window->TimeShower->text(), "0:00:00");
+    window->TimeItem->trigger();
+    window->SecondsItem->trigger();
+    EXPECT_EQ(window->TimeShower->text(), "0:00:14");
+    EXPECT_EQ(window->CycleShower->text(), "0:00:04");
+    EXPECT_TRUE(window->TimeShower->isEnabled());
+}
+
+TEST_F(Switches, SoundsOnlyFlipTheirMark)
+{
+    start();
+    window->SoundsItem->trigger();
+    tick();
+    EXPECT_EQ(player.names, QStringList{"inhalation.wav"});
+    window->SoundsItem->trigger();
+    tick();
+    EXPECT_EQ(player.names.size(), 1);
+}
+
+TEST_F(Switches, InExperiencedModeSecondZeroLightsTheInhalationLamp)
+{
+    window->ProfiItemClick(window.get());
+    window->LightsItem->trigger();
+    window->LightsItem->trigger();
+    EXPECT_EQ(litLamp(), 1);
+}
+
+// The window's first activation checks for the cue files in the working folder.
+class Activation : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(workingFolder.path());
+        window->SoundsItem->setChecked(true);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousFolder);
+        WindowTest::TearDown();
+    }
+    void activate(QWidget* w)
+    {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    QTemporaryDir workingFolder;
+    QString previousFolder;
+};
+
+TEST_F(Activation, MissingCueFilesWarnOnceAndSwitchTheSoundsOff)
+{
+    for (const char* name : {"inhalation.wav", "exhalation.wav", "endcycle.wav"})
+        QFile(workingFolder.filePath(name)).open(QIODevice::WriteOnly);
+    activate(window.get());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages[0].caption, "Warning");
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Отсутствуют звуковые файлы."));
+    EXPECT_FALSE(window->SoundsItem->isChecked());
+
+    // Coming back from another of the program's windows is an activation too.
+    QWidget other;
+    activate(&other);
+    activate(window.get());
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(Activation, AllCueFilesPresentLeaveTheSoundsAlone)
+{
+    for (const char* name : {"inhalation.wav", "exhalation.wav", "endcycle.wav", "airsuck.wav"})
+        QFile(workingFolder.filePath(name)).open(QIODevice::WriteOnly);
+    activate(window.get());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window->SoundsItem->isChecked());
+}
+
+} // namespace
