@@ -57,7 +57,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         ClearGauges();
         ClearLights();
         if (LightsItem->isChecked())
-            Light(Lighting::Inhalation);
+            light(Lighting::Inhalation);
         StartButton->Tag = 1;
     } else {
         UserItem->menuAction()->setEnabled(true);
@@ -74,13 +74,13 @@ void TZelvanTimer::PlayWave(const QString& fileName)
         throw EMCIDeviceError(QStringLiteral("Ошибка воспроизведения звука."));
 }
 
-void TZelvanTimer::PlayCue(Cue cue)
+void TZelvanTimer::playCue(Cue cue)
 {
     const std::string_view name = cueFileName(cue);
     PlayWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void TZelvanTimer::CueGuard(const std::function<void()>& body)
+void TZelvanTimer::cueGuard(const std::function<void()>& body)
 {
     try {
         body();

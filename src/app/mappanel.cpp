@@ -27,7 +27,7 @@ void TZelvanTimer::SetLights(QColor shape1, QColor shape2, QColor shape3, QColor
     Shape4->setFillColor(shape4);
 }
 
-void TZelvanTimer::Light(Lighting lighting)
+void TZelvanTimer::light(Lighting lighting)
 {
     using namespace Colors;
     switch (lighting) {
@@ -46,7 +46,7 @@ void TZelvanTimer::Light(Lighting lighting)
     }
 }
 
-void TZelvanTimer::ApplyLayout(const MapLayout& layout)
+void TZelvanTimer::applyLayout(const MapLayout& layout)
 {
     Gauge* gauges[] = {Gauge1, Gauge2, Gauge3};
     for (std::size_t i = 0; i < layout.size(); ++i) {
@@ -56,7 +56,7 @@ void TZelvanTimer::ApplyLayout(const MapLayout& layout)
     }
 }
 
-void TZelvanTimer::ApplyProgress(const GaugeProgress& progress)
+void TZelvanTimer::applyProgress(const GaugeProgress& progress)
 {
     Gauge* gauges[] = {Gauge1, Gauge2, Gauge3};
     for (std::size_t i = 0; i < progress.size(); ++i)
@@ -64,7 +64,7 @@ void TZelvanTimer::ApplyProgress(const GaugeProgress& progress)
             gauges[i]->SetProgress(*progress[i]);
 }
 
-void TZelvanTimer::RedrawMap()
+void TZelvanTimer::redrawMap()
 {
     if (ProgressItem->isChecked())
         ProgressProc();

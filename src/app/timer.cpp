@@ -143,7 +143,8 @@ void TZelvanTimer::createControls()
     const QString pickerFormat = m_services.timeFormat.format();
     PDAPicker = place(new TimePicker(pickerFormat, ParamGroupBox), "PDAPicker", {8, 32, 87, 21});
     PDAPicker->setTimeOfDay(SecondsToTime(10));
-    connect(PDAPicker, &TimePicker::edited, this, [this] { (this->*PDAPickerChange)(PDAPicker); });
+    connect(PDAPicker, &TimePicker::edited, this,
+            [this] { (this->*m_pdaPickerChange)(PDAPicker); });
     Period = place(new TimePicker(pickerFormat, ParamGroupBox), "Period", {100, 32, 85, 21});
     Period->setTimeOfDay(SecondsToTime(7));
     Period->setEnabled(false);

@@ -55,26 +55,25 @@ public:
     void StartButtonClick(QObject* Sender);
     // Starts the cue file `fileName` from the program's folder; EMCIDeviceError if it cannot.
     void PlayWave(const QString& fileName);
-    void PlayCue(Cue cue);
+    void playCue(Cue cue);
     // Runs a sound procedure's body; a cue that fails stops the exercise, then says why.
-    void CueGuard(const std::function<void()>& body);
+    void cueGuard(const std::function<void()>& body);
 
     // The breathing map panel.
     void ClearGauges();
     void ClearLights();
     void SetLights(QColor shape1, QColor shape2, QColor shape3, QColor shape4);
-    void Light(Lighting lighting);
-    void ApplyLayout(const MapLayout& layout);
-    void ApplyProgress(const GaugeProgress& progress);
+    void light(Lighting lighting);
+    void applyLayout(const MapLayout& layout);
+    void applyProgress(const GaugeProgress& progress);
     // Gauges, then lamps, each only while its switch is on.
-    void RedrawMap();
+    void redrawMap();
 
     // The user modes.
     void BeginnerItemClick(QObject* Sender);
     void PDAChange4Beginner(QObject* Sender);
     void ProfiItemClick(QObject* Sender);
     void PDAChange4Profi(QObject* Sender);
-    ChangeHandler PDAPickerChange = &TZelvanTimer::PDAChange4Beginner;
 
     // The display switches.
     void TimeItemClick(QObject* Sender);
@@ -159,6 +158,8 @@ private:
     void showTimeOfDay();
 
     WindowServices m_services;
+    // The RAD picker's change handler: the current mode's.
+    ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
     QWidget* m_client = nullptr;
     bool m_placed = false;
     bool m_activated = false;

@@ -25,8 +25,8 @@ void TZelvanTimer::BeginnerItemClick(QObject*)
     ProgressProc = BeginnerProgress;
     LightsProc = BeginnerLights;
     SoundProc = BeginnerSounds;
-    PDAPickerChange = &TZelvanTimer::PDAChange4Beginner;
-    (this->*PDAPickerChange)(this);
+    m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
+    (this->*m_pdaPickerChange)(this);
 }
 
 void TZelvanTimer::PDAChange4Beginner(QObject*)
@@ -36,26 +36,26 @@ void TZelvanTimer::PDAChange4Beginner(QObject*)
         PDAPicker->setTimeOfDay(SecondsToTime(shortestAct));
     PDASeconds = PDAPicker->seconds();
     ExhalationSeconds = BeginnerMap::ExhalationSeconds;
-    ApplyLayout(BeginnerMap::layout(PDASeconds));
-    RedrawMap();
+    applyLayout(BeginnerMap::layout(PDASeconds));
+    redrawMap();
 }
 
 void BeginnerProgress()
 {
     TZelvanTimer* w = ZelvanTimer;
-    w->ApplyProgress(BeginnerMap::progress(w->CycleSecond, w->PDASeconds, w->Gauge2->MaxValue()));
+    w->applyProgress(BeginnerMap::progress(w->CycleSecond, w->PDASeconds, w->Gauge2->MaxValue()));
 }
 
 void BeginnerLights()
 {
     for (Lighting lighting : BeginnerMap::lights(ZelvanTimer->CycleSecond, ZelvanTimer->PDASeconds))
-        ZelvanTimer->Light(lighting);
+        ZelvanTimer->light(lighting);
 }
 
 void BeginnerSounds()
 {
-    ZelvanTimer->CueGuard([] {
+    ZelvanTimer->cueGuard([] {
         if (const auto cue = BeginnerMap::sound(ZelvanTimer->CycleSecond, ZelvanTimer->PDASeconds))
-            ZelvanTimer->PlayCue(*cue);
+            ZelvanTimer->playCue(*cue);
     });
 }

@@ -97,12 +97,7 @@ LampCalls lights(int c, int P)
         if (c >= 10 && c <= 20)
             calls.add(Lighting::Exhalation);
     } else if (c <= lastPush(P)) {
-        // Within a middle unit only its first second and its push second light a lamp.
-        const int t = (c - 9) % 7;
-        if (t == 0)
-            calls.add(Lighting::Push);
-        else if (t == 1)
-            calls.add(Lighting::Exhalation);
+        addUnitLighting(calls, (c - 9) % 7);
     } else if (c < P) {
         calls.add(Lighting::Exhalation);
     }

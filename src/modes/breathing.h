@@ -45,3 +45,14 @@ private:
     std::array<Lighting, 2> m_calls{};
     std::size_t m_count = 0;
 };
+
+// Within an exhalation unit only its first second and its push second light a lamp. `t` is the
+// second's place in the unit, counted from 1 and taken modulo the unit's length (the push
+// second gives 0).
+inline void addUnitLighting(LampCalls& calls, int t)
+{
+    if (t == 0)
+        calls.add(Lighting::Push);
+    else if (t == 1)
+        calls.add(Lighting::Exhalation);
+}

@@ -24,8 +24,8 @@ void TZelvanTimer::ProfiItemClick(QObject*)
     ProgressProc = ProfiProgress;
     LightsProc = ProfiLights;
     SoundProc = ProfiSounds;
-    PDAPickerChange = &TZelvanTimer::PDAChange4Profi;
-    (this->*PDAPickerChange)(this);
+    m_pdaPickerChange = &TZelvanTimer::PDAChange4Profi;
+    (this->*m_pdaPickerChange)(this);
 }
 
 void TZelvanTimer::PDAChange4Profi(QObject*)
@@ -38,14 +38,14 @@ void TZelvanTimer::PDAChange4Profi(QObject*)
         Period->setTimeOfDay(SecondsToTime(kept.period));
     PDASeconds = kept.rad;
     ExhalationSeconds = kept.period;
-    ApplyLayout(ProfiMap::layout(PDASeconds, ExhalationSeconds, MapGroupBox->width()));
-    RedrawMap();
+    applyLayout(ProfiMap::layout(PDASeconds, ExhalationSeconds, MapGroupBox->width()));
+    redrawMap();
 }
 
 void ProfiProgress()
 {
     TZelvanTimer* w = ZelvanTimer;
-    w->ApplyProgress(ProfiMap::progress(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds,
+    w->applyProgress(ProfiMap::progress(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds,
                                         w->Gauge2->MaxValue()));
 }
 
@@ -53,14 +53,14 @@ void ProfiLights()
 {
     TZelvanTimer* w = ZelvanTimer;
     for (Lighting lighting : ProfiMap::lights(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds))
-        w->Light(lighting);
+        w->light(lighting);
 }
 
 void ProfiSounds()
 {
-    ZelvanTimer->CueGuard([] {
+    ZelvanTimer->cueGuard([] {
         TZelvanTimer* w = ZelvanTimer;
         if (const auto cue = ProfiMap::sound(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds))
-            w->PlayCue(*cue);
+            w->playCue(*cue);
     });
 }

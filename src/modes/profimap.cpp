@@ -63,12 +63,7 @@ LampCalls lights(int c, int P, int E)
     if (c < 3) {
         calls.add(Lighting::Inhalation);
     } else if (c <= L) {
-        // Within a unit only its first second and its push second light a lamp.
-        const int t = (c - 2) % E;
-        if (t == 0)
-            calls.add(Lighting::Push);
-        else if (t == 1)
-            calls.add(Lighting::Exhalation);
+        addUnitLighting(calls, (c - 2) % E);
     } else if (c < P) {
         calls.add(Lighting::Exhalation);
     }

@@ -48,4 +48,15 @@ TEST_F(SdlCuePlayerTest, ReportsAFileItCannotPlay)
     EXPECT_TRUE(player.play(goodCue));
 }
 
+TEST(SdlCuePlayer, WithoutAnOutputDeviceNoCueCanPlay)
+{
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    {
+        SdlCuePlayer player;
+        EXPECT_FALSE(player.play(goodCue));
+    }
+    qputenv("SDL_AUDIODRIVER", driver);
+}
+
 } // namespace

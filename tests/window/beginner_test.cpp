@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -49,6 +50,10 @@ TEST_F(Beginner, IsTheModeAWindowOpensIn)
     EXPECT_TRUE(window->RussianItem->isChecked());
     EXPECT_EQ(window->StartButton->text(), QString::fromUtf8("Начать"));
     EXPECT_EQ(window->StartButton->Tag, 0);
+    // The caption is the time of day from the start.
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d$").match(window->windowTitle()).hasMatch())
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(Beginner, ControlsStandWhereTheyAreDrawn)
