@@ -8,14 +8,14 @@
 
 namespace {
 
-SDL_AudioSpec deviceSpec()
+SDL_AudioSpec deviceFormat()
 {
-    SDL_AudioSpec spec{};
-    spec.freq = 44100;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 2;
-    spec.samples = 512;
-    return spec;
+    SDL_AudioSpec format{};
+    format.freq = 44100;
+    format.format = AUDIO_S16SYS;
+    format.channels = 2;
+    format.samples = 512;
+    return format;
 }
 
 struct WavDeleter
@@ -26,15 +26,15 @@ struct WavDeleter
 // The file decoded and converted to the device's format; empty when it cannot be played.
 std::vector<Uint8> decode(const QString& path, const SDL_AudioSpec& device)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec file{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.toUtf8().constData(), &spec, &raw, &length))
+    if (!SDL_LoadWAV(path.toUtf8().constData(), &file, &raw, &length))
         return {};
     const std::unique_ptr<Uint8, WavDeleter> owned(raw);
 
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format,
+    const int needed = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, device.format,
                                          device.channels, device.freq);
     if (needed < 0 || length == 0)
         return {};
@@ -80,7 +80,7 @@ bool SdlCuePlayer::ensureDevice()
     if (m_device != 0 && SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED)
         return true;
     closeDevice();
-    const SDL_AudioSpec wanted = deviceSpec();
+    const SDL_AudioSpec wanted = deviceFormat();
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     return m_device != 0;
 }
@@ -96,7 +96,7 @@ bool SdlCuePlayer::play(const QString& path)
 {
     if (!ensureDevice())
         return false;
-    const std::vector<Uint8> samples = decode(path, deviceSpec());
+    const std::vector<Uint8> samples = decode(path, deviceFormat());
     if (samples.empty())
         return false;
     SDL_LockAudioDevice(m_device);
