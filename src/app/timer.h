@@ -82,7 +82,8 @@ public:
     void ProgressItemClick(QObject* Sender);
     void SoundsItemClick(QObject* Sender);
 
-    // Warns once the window is first active when the cue files are missing.
+    // On activation: warns when the cue files are missing from the working folder, and
+    // switches the sounds off.
     void FormActivate(QObject* Sender);
     // Alt+F4, exactly, closes the window from either picker.
     void PickerKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift,
