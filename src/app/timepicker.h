@@ -19,4 +19,9 @@ public:
 
 signals:
     void edited();
+
+protected:
+    // Tab leaves the picker, as everywhere else in the window, instead of stepping through
+    // its fields; the arrow keys move between the fields.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -104,6 +105,17 @@ TEST_F(Beginner, TheRadPickerTakesWholeSecondsFromThreeOn)
     EXPECT_EQ(window->Gauge2->width(), 248);
     EXPECT_EQ(window->Gauge3->width(), 213);
     EXPECT_EQ(window->Gauge3->MaxValue(), 6);
+}
+
+TEST_F(Beginner, DigitsTypedIntoAFieldMakeOneValue)
+{
+    // The lone first digit must not be taken, and raised to 3, before the second comes.
+    window->show();
+    window->PDAPicker->setFocus();
+    window->PDAPicker->setSelectedSection(QDateTimeEdit::SecondSection);
+    QTest::keyClicks(window->PDAPicker, "15");
+    EXPECT_EQ(window->PDASeconds, 15);
+    EXPECT_EQ(window->PDAPicker->seconds(), 15);
 }
 
 TEST_F(Beginner, OnlyTheUsersEditsRunTheChangeHandler)

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -48,6 +49,18 @@ TEST_F(MainWindow, OnlyThePickersAndTheButtonTakeTheFocusInTabOrder)
             chain << w;
     } while (w != window.get());
     EXPECT_EQ(chain, (QList<QWidget*>{window->PDAPicker, window->Period, window->StartButton}));
+}
+
+TEST_F(MainWindow, TabLeavesAPickerForTheNextControl)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->PDAPicker->setFocus();
+    QTest::keyClick(window->PDAPicker, Qt::Key_Tab); // Period is disabled in Beginner mode
+    EXPECT_EQ(QApplication::focusWidget(), window->StartButton);
+    QTest::keyClick(window->StartButton, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->PDAPicker);
 }
 
 class ScaledWindow : public WindowTest
