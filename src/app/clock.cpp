@@ -9,13 +9,13 @@
 #include "app/messagebox.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
-#include "panel/colors.h"
 #include "sound/cueplayer.h"
 #include "texts/texttable.h"
 
 void TZelvanTimer::showTimeOfDay()
 {
-    setWindowTitle(timeText(QTime::currentTime().msecsSinceStartOfDay() / 86400000.0));
+    setWindowTitle(
+        timeText(QTime::currentTime().msecsSinceStartOfDay() / (SecondsPerDay * 1000.0)));
 }
 
 void TZelvanTimer::TimerTimer(QObject*)
