@@ -14,9 +14,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const Exception& e) {
-        ShowMessage(MessageKind::Error, ApplicationTitle, e.message());
+        ShowException(e.message());
     } catch (const std::exception& e) {
-        ShowMessage(MessageKind::Error, ApplicationTitle, QString::fromLocal8Bit(e.what()));
+        ShowException(QString::fromLocal8Bit(e.what()));
     }
     return false;
 }

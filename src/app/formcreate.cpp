@@ -3,14 +3,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "app/application.h"
 #include "app/messagebox.h"
 #include "app/timepicker.h"
 #include "core/exception.h"
 #include "panel/gauge.h"
+#include "settings/settingsfile.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -39,9 +40,9 @@ void TZelvanTimer::FormCreate()
         ClearLights();
         pressLeft(PDAPicker);
         pressLeft(Period);
-        applySettings(TimerSettings{});
+        applySettings(readSettings(settingsPath()));
     } catch (const Exception& e) {
-        ShowMessage(MessageKind::Error, ApplicationTitle, e.message());
+        ShowException(e.message());
     }
     // Whatever failed above, the window never runs without a mode's procedures in its slots
     // or without a language in force.
@@ -49,6 +50,11 @@ void TZelvanTimer::FormCreate()
         BeginnerItemClick(this);
     if (!RussianItem->isChecked() && !EnglishItem->isChecked())
         SetLanguage(RussianBase);
+}
+
+QString TZelvanTimer::settingsPath() const
+{
+    return QDir(m_services.programFolder).filePath(SettingsFileName);
 }
 
 void TZelvanTimer::applySettings(const TimerSettings& settings)

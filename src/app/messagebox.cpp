@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/application.h"
+
 namespace {
 MessageHook& hook()
 {
@@ -27,6 +29,12 @@ void ShowMessage(MessageKind kind, const QString& text)
     ShowMessage(kind,
                 kind == MessageKind::Warning ? QStringLiteral("Warning") : QStringLiteral("Error"),
                 text);
+}
+
+void ShowException(const QString& message)
+{
+    ShowMessage(MessageKind::Error, ApplicationTitle,
+                message.endsWith(u'.') ? message : message + u'.');
 }
 
 void SetMessageHook(MessageHook h)

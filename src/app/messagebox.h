@@ -15,5 +15,9 @@ void ShowMessage(MessageKind kind, const QString& caption, const QString& text);
 // A box headed by the toolkit's word for its kind ("Warning", "Error").
 void ShowMessage(MessageKind kind, const QString& text);
 
+// An error no handler of its own took care of: headed by the program's title, its message
+// ending in a full stop.
+void ShowException(const QString& message);
+
 // An empty hook brings back the real boxes.
 void SetMessageHook(MessageHook hook);

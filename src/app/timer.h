@@ -82,6 +82,8 @@ public:
     void ProgressItemClick(QObject* Sender);
     void SoundsItemClick(QObject* Sender);
 
+    // On close: writes the settings file.
+    void FormClose(QObject* Sender);
     // On activation: warns when the cue files are missing from the working folder, and
     // switches the sounds off.
     void FormActivate(QObject* Sender);
@@ -140,6 +142,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenus();
@@ -150,6 +153,7 @@ private:
     // Every control laid out at a design position, in the order they are created.
     QList<QWidget*> controls() const;
     void focusWindowChanged(QWindow* focus);
+    QString settingsPath() const;
     void applySettings(const TimerSettings& settings);
     // Base + offset texts on every menu, group box, label and the Start button.
     void applyTexts(int base);

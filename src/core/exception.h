@@ -34,6 +34,13 @@ public:
     using Exception::Exception;
 };
 
+// A settings file that could not be written.
+class EIniFileException : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 // A sound cue that the platform could not start playing.
 class EMCIDeviceError : public Exception
 {

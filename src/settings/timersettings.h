@@ -13,4 +13,6 @@ struct TimerSettings
     bool sounds = false;
     bool beginner = true; // Beginner mode, else Experienced
     bool russian = true;  // Russian texts, else English
+
+    bool operator==(const TimerSettings&) const = default;
 };

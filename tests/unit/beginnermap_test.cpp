@@ -89,6 +89,12 @@ const std::vector<Act> Acts{
              {30, 30, fixed(9), fixed(7), fixed(7), {L::DrawIn}, Cue::EndCycle}}},
 };
 
+// Names the act in the test's report.
+void PrintTo(const Act& act, std::ostream* os)
+{
+    *os << "RAD " << act.rad;
+}
+
 class BeginnerActs : public testing::TestWithParam<Act>
 {};
 

@@ -77,6 +77,12 @@ const std::vector<Act> Acts{
      inhalation + unit(3, 7) + unit(10, 7) + unit(17, 7) + lastUnit(24, 7)},
 };
 
+// Names the act in the test's report.
+void PrintTo(const Act& act, std::ostream* os)
+{
+    *os << "RAD " << act.rad << ", period " << act.period;
+}
+
 class ProfiActs : public testing::TestWithParam<Act>
 {};
 

@@ -9,7 +9,8 @@
 namespace {
 
 // An error that escapes a handler, even from deep inside the toolkit's own dispatch, is shown
-// in a box headed by the program's title, and the event loop goes on.
+// in a box headed by the program's title, its message ending in a full stop, and the event
+// loop goes on.
 TEST(GeneralGuard, ShowsAnEscapedErrorAndGoesOn)
 {
     QStringList shown;
@@ -23,7 +24,7 @@ TEST(GeneralGuard, ShowsAnEscapedErrorAndGoesOn)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     SetMessageHook({});
-    EXPECT_EQ(shown, QStringList{"Zelvan: Invalid argument to time encode"});
+    EXPECT_EQ(shown, QStringList{"Zelvan: Invalid argument to time encode."});
     EXPECT_TRUE(later);
 }
 

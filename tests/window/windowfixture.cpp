@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QFile>
 #include <QTimer>
 
 #include "app/timepicker.h"
@@ -11,6 +12,17 @@ void WindowTest::SetUp()
         if (whileBoxOpen)
             whileBoxOpen();
     });
+    if (!storedSettings.isEmpty()) {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(storedSettings);
+    }
+    restart();
+}
+
+void WindowTest::restart()
+{
+    window.reset();
     WindowServices services{.programFolder = programFolder.path(),
                             .cuePlayer = &player,
                             .timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),

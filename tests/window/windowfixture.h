@@ -28,9 +28,14 @@ protected:
 
     // Runs `count` ticks.
     void tick(int count = 1);
+    // A window made afresh, as at the program's next start.
+    void restart();
+    QString settingsPath() const { return programFolder.filePath("timer.ini"); }
     // Sets a picker as the user does, so that its change handler runs.
     static void userSets(TimePicker* picker, int seconds);
 
+    // What the settings file beside the program holds when the window is made; none if empty.
+    QByteArray storedSettings;
     // The resolution the window is laid out for, as the screen would report it.
     int pixelsPerInch = 96;
     QTemporaryDir programFolder;

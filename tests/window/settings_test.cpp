@@ -1,0 +1,91 @@
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include "app/tagbutton.h"
+#include "app/timepicker.h"
+#include "panel/colors.h"
+#include "panel/lamp.h"
+
+namespace {
+
+using Settings = WindowTest;
+
+TEST_F(Settings, WhatTheUserLeftIsWrittenAtCloseAndComesBackAtTheNextStart)
+{
+    userSets(window->PDAPicker, 2); // raised to 3 in Beginner mode
+    window->EnglishItem->trigger();
+    window->SoundsItem->trigger();
+    window->show();
+    EXPECT_TRUE(window->close());
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char* line : {"PDA=3", "ExhalationTime=7", "Sounds=1", "Beginner=1", "Language=0"})
+        EXPECT_TRUE(text.contains(line)) << line;
+
+    restart();
+    EXPECT_EQ(window->PDASeconds, 3);
+    EXPECT_TRUE(window->SoundsItem->isChecked());
+    EXPECT_TRUE(window->EnglishItem->isChecked());
+    EXPECT_FALSE(window->RussianItem->isChecked());
+    EXPECT_EQ(window->StartButton->text(), "Begin");
+}
+
+class StoredExperienced : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        storedSettings = "[Timer settings]\nPDA=20\nExhalationTime=5\n[User]\nBeginner=0\n";
+        WindowTest::SetUp();
+    }
+};
+
+TEST_F(StoredExperienced, StartsInExperiencedModeWithTheInhalationLampLit)
+{
+    EXPECT_TRUE(window->ProfiItem->isChecked());
+    EXPECT_FALSE(window->BeginnerItem->isChecked());
+    EXPECT_EQ(window->ExhalationSeconds, 5);
+    EXPECT_EQ(window->PDASeconds, 20);
+    EXPECT_EQ(window->Shape1->fillColor(), QColor(Colors::Yellow)); // second 0 is inhalation
+    EXPECT_TRUE(window->RussianItem->isChecked());
+}
+
+class StoredSwitchesOff : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        storedSettings = "[Switches]\nLights=0\n[User]\nBeginner=0\n";
+        WindowTest::SetUp();
+    }
+};
+
+TEST_F(StoredSwitchesOff, ASwitchStoredOffOnlyLosesItsMark)
+{
+    EXPECT_FALSE(window->LightsItem->isChecked());
+    EXPECT_EQ(window->Shape1->outlineColor(), QColor(Colors::Black)); // still the on look
+    EXPECT_EQ(window->Shape1->fillColor(), QColor(Colors::Silver));   // but nothing was lit
+}
+
+TEST_F(Settings, AFailedWriteKeepsTheWindowOpenAndTheNextCloseTriesAgain)
+{
+    ASSERT_TRUE(QDir(programFolder.path()).mkdir("timer.ini"));
+    window->show();
+    window->StartButtonClick(window->StartButton);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Zelvan");
+    EXPECT_EQ(messages[0].text, "Unable to write to " + settingsPath() + ".");
+    EXPECT_EQ(window->StartButton->Tag, 1); // the exercise goes on
+
+    ASSERT_TRUE(QDir(programFolder.path()).rmdir("timer.ini"));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+}
+
+} // namespace
