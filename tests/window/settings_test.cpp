@@ -34,13 +34,13 @@ TEST_F(Settings, WhatTheUserLeftIsWrittenAtCloseAndComesBackAtTheNextStart)
     EXPECT_EQ(window->StartButton->text(), "Begin");
 }
 
+// A start from a settings file of Experienced mode.
 class StoredExperienced : public WindowTest
 {
-protected:
-    void SetUp() override
+public:
+    StoredExperienced()
     {
         storedSettings = "[Timer settings]\nPDA=20\nExhalationTime=5\n[User]\nBeginner=0\n";
-        WindowTest::SetUp();
     }
 };
 
@@ -54,14 +54,11 @@ TEST_F(StoredExperienced, StartsInExperiencedModeWithTheInhalationLampLit)
     EXPECT_TRUE(window->RussianItem->isChecked());
 }
 
+// A start from a settings file with the lamps switched off.
 class StoredSwitchesOff : public WindowTest
 {
-protected:
-    void SetUp() override
-    {
-        storedSettings = "[Switches]\nLights=0\n[User]\nBeginner=0\n";
-        WindowTest::SetUp();
-    }
+public:
+    StoredSwitchesOff() { storedSettings = "[Switches]\nLights=0\n[User]\nBeginner=0\n"; }
 };
 
 TEST_F(StoredSwitchesOff, ASwitchStoredOffOnlyLosesItsMark)
