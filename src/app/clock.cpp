@@ -9,6 +9,7 @@
 #include "app/messagebox.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
+#include "sound/cuecheck.h"
 #include "sound/cueplayer.h"
 #include "texts/texttable.h"
 
@@ -76,8 +77,7 @@ void TZelvanTimer::PlayWave(const QString& fileName)
 
 void TZelvanTimer::playCue(Cue cue)
 {
-    const std::string_view name = cueFileName(cue);
-    PlayWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    PlayWave(cueFile(cue));
 }
 
 void TZelvanTimer::cueGuard(const std::function<void()>& body)

@@ -33,7 +33,6 @@ public:
 
     const Lighting* begin() const { return m_calls.data(); }
     const Lighting* end() const { return m_calls.data() + m_count; }
-    std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     // The lighting the lamps show after this second's calls, if it makes any.
     std::optional<Lighting> last() const

@@ -2,15 +2,16 @@
 
 #include <QFileInfo>
 
-#include "sound/cue.h"
+QString cueFile(Cue cue)
+{
+    const std::string_view name = cueFileName(cue);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 bool cueFilesPresent()
 {
-    for (Cue cue : {Cue::Inhalation, Cue::Exhalation, Cue::EndCycle, Cue::AirSuck}) {
-        const std::string_view name = cueFileName(cue);
-        if (!QFileInfo::exists(
-                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))))
+    for (Cue cue : {Cue::Inhalation, Cue::Exhalation, Cue::EndCycle, Cue::AirSuck})
+        if (!QFileInfo::exists(cueFile(cue)))
             return false;
-    }
     return true;
 }
