@@ -18,8 +18,7 @@ run: build
 	  echo "Run 'make run' from a desktop session, or on a virtual screen: xvfb-run -a make run"; \
 	  exit 1; \
 	fi
-	@# The program looks for its cue files in the working folder at start-up, so it starts in its own.
-	@cd $(BUILD)/bin && ./zelvan
+	@$(BUILD)/bin/zelvan
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

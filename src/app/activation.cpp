@@ -8,7 +8,7 @@
 
 void TZelvanTimer::FormActivate(QObject*)
 {
-    if (cueFilesPresent())
+    if (cueFilesPresent(m_services.programFolder))
         return;
     ShowMessage(MessageKind::Warning, QStringLiteral("Отсутствуют звуковые файлы."));
     SoundsItem->setChecked(false);

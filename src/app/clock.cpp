@@ -25,7 +25,7 @@ void TZelvanTimer::TimerTimer(QObject*)
     if (StartButton->Tag == 0)
         return;
     ++CycleSecond;
-    TotalTime = AddOneSecond(TotalTime);
+    TotalTime = ElapsedTime(++m_elapsedSeconds);
     // "Exceeds" rather than "equals RAD + 1": a RAD lowered below the current second during an
     // exercise starts a new act at the next tick.
     if (CycleSecond >= PDASeconds + 1) {
@@ -53,7 +53,8 @@ void TZelvanTimer::StartButtonClick(QObject*)
         StartButton->setText(LoadText(languageBase() + TextOffset::StopText));
         CycleSecond = 0;
         CycleShower->setText(timeText(SecondsToTime(0)));
-        TotalTime = 0;
+        m_elapsedSeconds = 0;
+        TotalTime = ElapsedTime(m_elapsedSeconds);
         TimeShower->setText(timeText(TotalTime));
         ClearGauges();
         ClearLights();
@@ -86,9 +87,13 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
         body();
     } catch (const Exception& e) {
         // Stop first: the ticks that arrive while the box is open then only refresh the
-        // caption, so no further cue is tried and no second box comes up.
+        // caption, so no further cue is tried and no second box comes up. The box opens once
+        // the tick has returned, since the timer does not fire while its own handler runs, and
+        // the caption must go on showing the time of day under the box.
         StartButtonClick(this);
-        ShowMessage(MessageKind::Error, e.message());
+        QMetaObject::invokeMethod(
+            this, [message = e.message()] { ShowMessage(MessageKind::Error, message); },
+            Qt::QueuedConnection);
     }
 }
 

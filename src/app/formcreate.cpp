@@ -16,13 +16,17 @@
 
 namespace {
 
-// A Left key pressed and released in `picker`, as if typed while it had the focus.
-void pressLeft(QWidget* picker)
+// A Left key pressed and released in `picker`, as if typed while it had the focus. In a picker
+// whose fields wrap around, that moves from the hours to the seconds field; ours stop at the
+// hours, so the seconds field is made the current one by hand. The arrows, the wheel and
+// PageUp/PageDown then change the seconds first, not the hours.
+void pressLeft(TimePicker* picker)
 {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(picker, &down);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(picker, &up);
+    picker->setCurrentSection(QDateTimeEdit::SecondSection);
 }
 
 } // namespace
@@ -30,7 +34,8 @@ void pressLeft(QWidget* picker)
 void TZelvanTimer::FormCreate()
 {
     try {
-        scaleTo(m_services.pixelsPerInch.value_or(qRound(screen()->logicalDotsPerInch())));
+        m_pixelsPerInch = m_services.pixelsPerInch.value_or(qRound(screen()->logicalDotsPerInch()));
+        scaleTo(m_pixelsPerInch);
         showTimeOfDay();
         // The gauges' edges are the map's own and are not scaled.
         Gauge1->move(5, Gauge1->y());

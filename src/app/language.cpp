@@ -1,4 +1,4 @@
-// The interface language.
+// The interface language, and the About dialog in it.
 #include "app/timer.h"
 
 #include <QAction>
@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "about/about.h"
 #include "app/tagbutton.h"
 #include "texts/texttable.h"
 
@@ -38,6 +39,11 @@ void TZelvanTimer::RussianItemClick(QObject*)
 void TZelvanTimer::EnglishItemClick(QObject*)
 {
     SetLanguage(EnglishBase);
+}
+
+void TZelvanTimer::AboutItemClick(QObject*)
+{
+    ShowAbout(languageBase(), m_pixelsPerInch);
 }
 
 void TZelvanTimer::applyTexts(int base)

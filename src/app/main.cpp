@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 
+#include "about/programpicture.h"
 #include "app/application.h"
 #include "app/timer.h"
 #include "sound/sdlcueplayer.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TApplication application(argc, argv);
+    TApplication::setWindowIcon(programPicture());
     SdlCuePlayer cuePlayer;
     WindowServices services;
     services.programFolder = QCoreApplication::applicationDirPath();

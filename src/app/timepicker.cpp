@@ -1,11 +1,20 @@
 #include "app/timepicker.h"
 
+#include <QFocusEvent>
 #include <QSignalBlocker>
 
 TimePicker::TimePicker(const QString& displayFormat, QWidget* parent) : QTimeEdit(parent)
 {
     setDisplayFormat(displayFormat);
     connect(this, &QTimeEdit::timeChanged, this, &TimePicker::edited);
+}
+
+void TimePicker::focusInEvent(QFocusEvent* event)
+{
+    const Section current = currentSection();
+    QTimeEdit::focusInEvent(event);
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+        setCurrentSection(current);
 }
 
 int TimePicker::seconds() const

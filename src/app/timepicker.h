@@ -24,4 +24,7 @@ protected:
     // Tab leaves the picker, as everywhere else in the window, instead of stepping through
     // its fields; the arrow keys move between the fields.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    // The picker keeps its current field when it takes the focus with its window or by a click,
+    // where the toolkit would select the hours; Tab and Backtab still select the first or last.
+    void focusInEvent(QFocusEvent* event) override;
 };

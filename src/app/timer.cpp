@@ -12,6 +12,7 @@
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
+#include "core/scaling.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "texts/texttable.h"
@@ -75,6 +76,10 @@ void TZelvanTimer::createMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The bar takes the desktop's menu font, as its popups do, not the window's own face.
+    QFont menuFont = QApplication::font(MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
     const auto menu = [](QMenu* m, const char* name) {
         m->setObjectName(QString::fromLatin1(name));
         return m;
@@ -112,7 +117,7 @@ void TZelvanTimer::createMenus()
     EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);
 
     HelpItem = menu(MainMenu1->addMenu(QString()), "HelpItem");
-    AboutItem = item(HelpItem, "AboutItem", nullptr, false);
+    AboutItem = item(HelpItem, "AboutItem", &TZelvanTimer::AboutItemClick, false);
 }
 
 void TZelvanTimer::createControls()
@@ -187,27 +192,21 @@ QList<QWidget*> TZelvanTimer::controls() const
 
 void TZelvanTimer::scaleTo(int pixelsPerInch)
 {
-    if (pixelsPerInch == 96)
+    if (pixelsPerInch == DesignPixelsPerInch)
         return;
-    // Halves round away from zero.
-    const auto scaled = [pixelsPerInch](int v) {
-        return static_cast<int>(std::lround(v * pixelsPerInch / 96.0));
-    };
-    const auto scaleFont = [&](QWidget* widget) {
+    const auto scaleFont = [pixelsPerInch](QWidget* widget) {
         QFont font = widget->font();
-        font.setPixelSize(scaled(font.pixelSize()));
+        font.setPixelSize(scaledLength(font.pixelSize(), pixelsPerInch));
         widget->setFont(font);
     };
     scaleFont(this);
-    m_client->setFixedSize(scaled(ClientSize.width()), scaled(ClientSize.height()));
+    m_client->setFixedSize(scaledLength(ClientSize.width(), pixelsPerInch),
+                           scaledLength(ClientSize.height(), pixelsPerInch));
     for (QWidget* control : controls()) {
-        const QRect g = control->geometry();
-        const int left = scaled(g.x());
-        const int top = scaled(g.y());
-        const int right = scaled(g.x() + g.width());
-        const int bottom = scaled(g.y() + g.height());
-        const bool picker = control == PDAPicker || control == Period;
-        control->setGeometry(left, top, right - left, picker ? g.height() : bottom - top);
+        QRect g = scaledRect(control->geometry(), pixelsPerInch);
+        if (control == PDAPicker || control == Period)
+            g.setHeight(control->height());
+        control->setGeometry(g);
         if (control->testAttribute(Qt::WA_SetFont))
             scaleFont(control);
     }

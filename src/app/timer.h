@@ -43,7 +43,7 @@ public:
 
     // The exercise state.
     int CycleSecond = 0;       // the second of the act; 0 from Start until the first tick
-    TimeValue TotalTime = 0;   // one second for each tick since Start
+    TimeValue TotalTime = 0;   // one second for each tick since Start, from m_elapsedSeconds
     int PDASeconds = 0;        // the RAD, in seconds
     int ExhalationSeconds = 0; // the exhalation period, in seconds
     Procedure ProgressProc = nullptr;
@@ -84,8 +84,8 @@ public:
 
     // On close: writes the settings file.
     void FormClose(QObject* Sender);
-    // On activation: warns when the cue files are missing from the working folder, and
-    // switches the sounds off.
+    // On activation: warns when a cue file is missing from the program's folder, and switches
+    // the sounds off.
     void FormActivate(QObject* Sender);
     // Alt+F4, exactly, closes the window from either picker.
     void PickerKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift,
@@ -95,6 +95,9 @@ public:
     void SetLanguage(int base);
     void RussianItemClick(QObject* Sender);
     void EnglishItemClick(QObject* Sender);
+
+    // Help, About.
+    void AboutItemClick(QObject* Sender);
 
     // Controls.
     QMenuBar* MainMenu1 = nullptr;
@@ -165,6 +168,10 @@ private:
     WindowServices m_services;
     // The RAD picker's change handler: the current mode's.
     ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
+    // The ticks since Start; TotalTime is derived from it.
+    long long m_elapsedSeconds = 0;
+    // The resolution the window was laid out for at creation.
+    int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;
     bool m_placed = false;
     bool m_activated = false;

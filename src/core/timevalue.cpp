@@ -15,9 +15,9 @@ TimeValue SecondsToTime(int seconds)
     return static_cast<TimeValue>(ms / 86400000.0L);
 }
 
-TimeValue AddOneSecond(TimeValue value)
+TimeValue ElapsedTime(long long seconds)
 {
-    return static_cast<TimeValue>(static_cast<long double>(value) + OneSecondInDays);
+    return static_cast<TimeValue>(static_cast<long double>(seconds) / SecondsPerDay);
 }
 
 TimeOfDay DecodeTime(TimeValue value)

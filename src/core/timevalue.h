@@ -6,16 +6,13 @@ using TimeValue = double;
 
 inline constexpr int SecondsPerDay = 86400;
 
-// One second as a fraction of a day, at extended precision, so that a running total
-// accumulates the least rounding.
-inline constexpr long double OneSecondInDays = 1000.0L / 86400000.0L;
-
 // The time of day of a whole number of seconds, 0 to 86399. Anything else is refused
 // with EConvertError.
 TimeValue SecondsToTime(int seconds);
 
-// `value` advanced by one second.
-TimeValue AddOneSecond(TimeValue value);
+// The time value of `seconds` elapsed, whole days included. Derived from the count each time
+// rather than added up second by second, so no rounding builds up however long it runs.
+TimeValue ElapsedTime(long long seconds);
 
 struct TimeOfDay
 {

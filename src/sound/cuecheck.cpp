@@ -1,5 +1,6 @@
 #include "sound/cuecheck.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString cueFile(Cue cue)
@@ -8,10 +9,11 @@ QString cueFile(Cue cue)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-bool cueFilesPresent()
+bool cueFilesPresent(const QString& folder)
 {
+    // A folder or a device under a cue's name is no cue.
     for (Cue cue : {Cue::Inhalation, Cue::Exhalation, Cue::EndCycle, Cue::AirSuck})
-        if (!QFileInfo::exists(cueFile(cue)))
+        if (!QFileInfo(QDir(folder), cueFile(cue)).isFile())
             return false;
     return true;
 }

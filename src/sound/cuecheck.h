@@ -7,5 +7,5 @@
 // The cue's file name, as the toolkit takes it.
 QString cueFile(Cue cue);
 
-// Whether every cue file is in the current working folder, looked up by its bare name.
-bool cueFilesPresent();
+// Whether every cue file is a regular file in `folder`, the folder the cues are played from.
+bool cueFilesPresent(const QString& folder);

@@ -40,6 +40,54 @@ constexpr std::array Table{
     Entry{20024, "STOMACH DRAW IN"},
     Entry{20025, "Begin"},
     Entry{20026, "Stop"},
+    Entry{20027, "Zelvan."},
+    Entry{20028, "Programming: Zelvan developers"},
+    Entry{20029, "Version: 1.4"},
+    Entry{20101, "Description."},
+    Entry{20103, "The program helps you master the breathing technique. To breathe, set the "
+                 "desired respiratory act duration (RAD) and press the <Begin> button."},
+    Entry{20105, "The <Total time of exercise> panel shows the time since the exercise began; the "
+                 "<Current second of cycle> panel counts the time since the last inhalation."},
+    Entry{20107, "The three progress indicators of the <Breathe map> show the current moment: the "
+                 "top one the inhalation and the first exhalation in <Beginner> mode, and only the "
+                 "inhalation in <Experienced> mode;"},
+    Entry{20108, "the middle one the intermediate exhalations; the bottom one the last exhalation "
+                 "and the stomach draw-in."},
+    Entry{20110, "The breathing lights help too: during each action its light is lit."},
+    Entry{20112,
+          "Indicators that distract you can be switched off by clicking them in the <Setup> menu."},
+    Entry{20114, "A beginner chooses <Beginner> in the <User> menu, which fixes the exhalation at "
+                 "7 seconds, as the method prescribes."},
+    Entry{20116, "Once the RAD exceeds one hour, you may switch to <Experienced>, which allows a "
+                 "longer continuous exhalation."},
+    Entry{20118, "The interface language is chosen under <Setup>, <Language>."},
+    Entry{20120, "The sounds of inhalation, exhalation, air suction and final exhalation are wave "
+                 "files beside the program, and you may replace them."},
+    Entry{20121, "A wave file must not last longer than 1 second."},
+    Entry{20124, "History."},
+    Entry{20126, "Version 1.0: usable only for a RAD of up to 22 seconds, because the lights "
+                 "switched wrongly."},
+    Entry{20128, "Version 1.1:"},
+    Entry{20129, "- that error removed;"},
+    Entry{20130, "- the stomach draw-in indicator at the end of the exhalation added."},
+    Entry{20132, "Version 1.2:"},
+    Entry{20133, "- the RAD is chosen in hours, minutes and seconds;"},
+    Entry{20134, "- the cycle time is shown in hours, minutes and seconds;"},
+    Entry{20135, "- sound added;"},
+    Entry{20136, "- the settings are kept in an ini file."},
+    Entry{20138, "Version 1.3:"},
+    Entry{20139, "- two modes, <Beginner> and <Experienced>;"},
+    Entry{20140, "- the continuous exhalation time can be adjusted in <Experienced> mode;"},
+    Entry{20141, "- interface changes and the menu."},
+    Entry{20143, "Version 1.4, the current one:"},
+    Entry{20144, "- English and Russian interface."},
+    Entry{20146, "Please report errors, defects and the improvements you would like to the address "
+                 "given above."},
+    Entry{20149, "Thankfulness."},
+    Entry{20151, "Thanks to those who introduced the author to the technique, and for their advice "
+                 "and ideas."},
+    Entry{20154, "Good luck in mastering the technique! :-)"},
+    Entry{20157, "March 22, 1999."},
     Entry{30001, "Пользователь"},
     Entry{30002, "Новичок"},
     Entry{30003, "Опытный"},
@@ -66,6 +114,51 @@ constexpr std::array Table{
     Entry{30024, "ПОДЖАТИЕ ЖИВОТА"},
     Entry{30025, "Начать"},
     Entry{30026, "Остановить"},
+    Entry{30027, "Zelvan."},
+    Entry{30028, "Программирование: разработчики Zelvan"},
+    Entry{30029, "Версия: 1.4"},
+    Entry{30101, "Описание."},
+    Entry{30103, "Программа помогает освоить дыхательную методику. Чтобы дышать, установите нужную "
+                 "продолжительность дыхательного акта (ПДА) и нажмите кнопку <Начать>."},
+    Entry{30105, "Панель <Общее время занятия> показывает время с начала занятия; панель <Текущая "
+                 "секунда цикла> отсчитывает время от последнего вдоха."},
+    Entry{30107, "Три индикатора <Карты дыхания> показывают текущий момент: верхний — вдох и "
+                 "первый выдох в режиме <Новичок> и только вдох в режиме <Опытный>;"},
+    Entry{30108, "средний — промежуточные выдохи; нижний — последний выдох и поджатие живота."},
+    Entry{30110, "Помогает и светофор: во время каждого действия горит его огонь."},
+    Entry{30112, "Отвлекающие индикаторы можно отключить, щёлкнув по ним в меню <Настройки>."},
+    Entry{30114, "Начинающий выбирает в меню <Пользователь> пункт <Новичок>, в котором выдох, как "
+                 "предписывает методика, длится 7 секунд."},
+    Entry{30116, "Когда ПДА превысит один час, можно перейти в режим <Опытный>, который позволяет "
+                 "более долгий непрерывный выдох."},
+    Entry{30118, "Язык интерфейса выбирается в меню <Настройки>, <Язык>."},
+    Entry{30120, "Звуки вдоха, выдоха, подсоса воздуха и последнего выдоха — это волновые файлы "
+                 "рядом с программой, и их можно заменить."},
+    Entry{30121, "Волновой файл должен длиться не дольше 1 секунды."},
+    Entry{30124, "Версии."},
+    Entry{
+        30126,
+        "Версия 1.0: годилась только для ПДА до 22 секунд, так как светофор переключался неверно."},
+    Entry{30128, "Версия 1.1:"},
+    Entry{30129, "- эта ошибка устранена;"},
+    Entry{30130, "- добавлен индикатор поджатия живота в конце выдоха."},
+    Entry{30132, "Версия 1.2:"},
+    Entry{30133, "- ПДА выбирается в часах, минутах и секундах;"},
+    Entry{30134, "- время цикла показывается в часах, минутах и секундах;"},
+    Entry{30135, "- добавлен звук;"},
+    Entry{30136, "- настройки хранятся в ini-файле."},
+    Entry{30138, "Версия 1.3:"},
+    Entry{30139, "- два режима, <Новичок> и <Опытный>;"},
+    Entry{30140, "- в режиме <Опытный> настраивается время непрерывного выдоха;"},
+    Entry{30141, "- изменения интерфейса и меню."},
+    Entry{30143, "Версия 1.4, текущая:"},
+    Entry{30144, "- английский и русский интерфейс."},
+    Entry{30146, "Об ошибках, недостатках и желаемых улучшениях сообщайте, пожалуйста, по адресу, "
+                 "указанному выше."},
+    Entry{30149, "Благодарности."},
+    Entry{30151, "Спасибо тем, кто познакомил автора с методикой, за советы и идеи."},
+    Entry{30154, "Удачи в освоении методики! :-)"},
+    Entry{30157, "22 марта 1999 года."},
 };
 
 static_assert(std::is_sorted(Table.begin(), Table.end(),

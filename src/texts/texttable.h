@@ -35,6 +35,12 @@ inline constexpr int AirSuckLabel = 23;
 inline constexpr int DrawInLabel = 24;
 inline constexpr int BeginText = 25;
 inline constexpr int StopText = 26;
+// The About dialog: its three labels, then the lines of its text box, one offset each.
+inline constexpr int ProductName = 27;
+inline constexpr int ProgrammingLabel = 28;
+inline constexpr int VersionLabel = 29;
+inline constexpr int AboutFirstLine = 101;
+inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

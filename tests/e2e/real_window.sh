@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$1
 
-cd "$(dirname "$program")" # where its cue files lie, as `make run` starts it
+cd / # the program finds its cue files and settings beside itself, wherever it is started
 "$program" & pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' EXIT
 

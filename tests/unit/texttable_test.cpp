@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "texts/texttable.h"
 
 namespace {
@@ -17,9 +19,28 @@ TEST(LoadText, GivesEachLanguagesTextByBaseAndOffset)
     }
 }
 
+TEST(LoadText, TheAboutTextHasTheSameParagraphsInBothLanguages)
+{
+    // Offsets without a text give the empty lines between paragraphs and sections.
+    const std::set<int> empty{102, 104, 106, 109, 111, 113, 115, 117, 119, 122, 123, 125,
+                              127, 131, 137, 142, 145, 147, 148, 150, 152, 153, 155, 156};
+    for (int offset = 101; offset <= 157; ++offset) {
+        for (int base : {EnglishBase, RussianBase})
+            EXPECT_EQ(LoadText(base + offset).isEmpty(), empty.contains(offset)) << base + offset;
+    }
+    for (int offset = 27; offset <= 29; ++offset) {
+        EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty());
+        EXPECT_FALSE(LoadText(RussianBase + offset).isEmpty());
+    }
+    EXPECT_EQ(LoadText(EnglishBase + 124), "History.");
+    EXPECT_EQ(LoadText(RussianBase + 124), QString::fromUtf8("Версии."));
+    EXPECT_EQ(LoadText(EnglishBase + 149), "Thankfulness.");
+    EXPECT_EQ(LoadText(RussianBase + 149), QString::fromUtf8("Благодарности."));
+}
+
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
-    for (int id : {0, EnglishBase, EnglishBase + 50, RussianBase + 99, -1})
+    for (int id : {0, EnglishBase, EnglishBase + 50, RussianBase + 99, RussianBase + 158, -1})
         EXPECT_TRUE(LoadText(id).isEmpty()) << id;
 }
 

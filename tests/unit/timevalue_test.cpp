@@ -49,20 +49,18 @@ TEST(DecodeTime, DropsWholeDaysAndRoundsToTheMillisecond)
     EXPECT_EQ(DecodeTime(SecondsToTime(5) + 0.9996 / 86400).seconds, 6);
 }
 
-TEST(AddOneSecond, CountsExactSecondsForFiftyDays)
+TEST(ElapsedTime, ShowsExactSecondsHoweverLongTheExercise)
 {
-    // The total time is one addition per tick; its rounding must never show in the seconds.
-    TimeValue total = 0;
-    constexpr long ticks = 50L * 86400;
-    for (long i = 1; i <= ticks; ++i) {
-        total = AddOneSecond(total);
-        if (i % 86400 == 0 || i % 86399 == 0) {
-            const TimeOfDay t = DecodeTime(total);
-            ASSERT_EQ(t.hours * 3600 + t.minutes * 60 + t.seconds, i % 86400) << "tick " << i;
-            ASSERT_EQ(t.milliseconds, 0) << "tick " << i;
+    // A total summed second by second fell a second behind after about 60 days.
+    for (long long days : {0LL, 1LL, 50LL, 60LL, 100LL, 1000LL}) {
+        for (long long second : {0LL, 1LL, 59LL, 3599LL, 43200LL, 86399LL}) {
+            const long long elapsed = days * SecondsPerDay + second;
+            const TimeOfDay t = DecodeTime(ElapsedTime(elapsed));
+            ASSERT_EQ(t.hours * 3600 + t.minutes * 60 + t.seconds, second) << elapsed;
+            ASSERT_EQ(t.milliseconds, 0) << elapsed;
         }
     }
-    EXPECT_NEAR(total * 86400, ticks, 0.0005);
+    EXPECT_DOUBLE_EQ(ElapsedTime(10'000'000), 10'000'000.0 / SecondsPerDay);
 }
 
 } // namespace

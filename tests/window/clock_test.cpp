@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -209,6 +212,58 @@ TEST_F(Clock, AMissingPushCueStopsOnlyActsThatHavePushSeconds)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(window->CycleSecond, 9);
     EXPECT_FALSE(running());
+}
+
+TEST_F(Clock, TheCaptionKeepsShowingTheTimeWhileTheCueErrorBoxIsOpen)
+{
+    // The failing second comes from the window's own timer, as in the program.
+    window->SoundsItem->setChecked(true);
+    player.fail = true;
+    bool ticked = false;
+    whileBoxOpen = [&] {
+        window->setWindowTitle(QString());
+        QSignalSpy ticks(window->Timer, &QTimer::timeout);
+        ticked = QTest::qWaitFor([&] { return ticks.size() >= 2; }, 5000);
+    };
+    start();
+    window->Timer->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
+    window->Timer->stop();
+    EXPECT_TRUE(ticked) << "no tick came while the box was open";
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d$").match(window->windowTitle()).hasMatch())
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(running());
+}
+
+TEST_F(Clock, TheTotalTimeStaysExactHoweverLongTheExercise)
+{
+    // Only the caption and the counters work on the way; the total display is switched on to
+    // read it at each checkpoint, then off again.
+    for (QAction* item : {window->SecondsItem, window->LightsItem, window->ProgressItem})
+        item->trigger();
+    window->TimeItem->trigger();
+    start();
+    struct Row
+    {
+        long long ticks;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {50LL * 86400 + 59, "0:00:59"}, {60LL * 86400 - 1, "23:59:59"},
+        {60LL * 86400 + 1, "0:00:01"},  {100LL * 86400 + 43200, "12:00:00"},
+        {10'000'000, "17:46:40"},
+    };
+    long long done = 0;
+    for (const Row& row : rows) {
+        for (; done < row.ticks; ++done)
+            window->TimerTimer(window->Timer);
+        window->TimeItem->trigger();
+        EXPECT_EQ(window->TimeShower->text(), row.shown) << row.ticks << " ticks";
+        window->TimeItem->trigger();
+    }
+    EXPECT_EQ(window->TotalTime * SecondsPerDay, 10'000'000.0);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "windowfixture.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include "app/tagbutton.h"
@@ -136,6 +140,52 @@ TEST_F(MainWindow, AClosingKeyReleaseInEitherPickerEndsTheExerciseWithoutStoppin
         EXPECT_FALSE(window->UserItem->menuAction()->isEnabled());
         window->StartButtonClick(window->StartButton);
     }
+}
+
+TEST_F(MainWindow, AFreshPickersArrowsChangeItsSecondsFirst)
+{
+    // Once it turned 0:00:10 into 1:00:10 at the first click on the up arrow.
+    struct Row
+    {
+        const char* how;
+        std::function<void(TimePicker*)> step;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"up arrow key", [](TimePicker* p) { QTest::keyClick(p, Qt::Key_Up); }, "0:00:11"},
+        {"page up", [](TimePicker* p) { QTest::keyClick(p, Qt::Key_PageUp); }, "0:00:20"},
+        {"a click on the up arrow",
+         [](TimePicker* p) {
+             QStyleOptionSpinBox option;
+             option.initFrom(p);
+             option.subControls = QStyle::SC_SpinBoxUp;
+             const QRect up =
+                 p->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, p);
+             QTest::mouseClick(p, Qt::LeftButton, {}, up.center());
+         },
+         "0:00:11"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        restart();
+        EXPECT_EQ(window->PDAPicker->currentSection(), QDateTimeEdit::SecondSection);
+        EXPECT_EQ(window->Period->currentSection(), QDateTimeEdit::SecondSection);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        row.step(window->PDAPicker);
+        EXPECT_EQ(window->PDAPicker->text(), row.shown);
+        EXPECT_EQ(window->PDASeconds, window->PDAPicker->seconds());
+    }
+}
+
+TEST_F(MainWindow, TheMenuBarTakesTheDesktopsMenuFont)
+{
+    const QFont menus = QApplication::font(window->UserItem);
+    EXPECT_EQ(window->MainMenu1->font(), QApplication::font(window->MainMenu1));
+    EXPECT_EQ(window->MainMenu1->font().family(), menus.family());
+    EXPECT_EQ(window->MainMenu1->font().pointSizeF(), menus.pointSizeF());
+    EXPECT_NE(window->MainMenu1->font().family(), window->font().family());
 }
 
 } // namespace

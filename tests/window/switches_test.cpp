@@ -147,7 +147,6 @@ protected:
     {
         WindowTest::SetUp();
         previousFolder = QDir::currentPath();
-        QDir::setCurrent(workingFolder.path());
         window->SoundsItem->setChecked(true);
     }
     void TearDown() override
@@ -162,14 +161,53 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
-    QTemporaryDir workingFolder;
     QString previousFolder;
 };
 
+TEST_F(Activation, LooksForRegularCueFilesBesideTheProgramWhereverItWasStarted)
+{
+    const QStringList all{"inhalation.wav", "exhalation.wav", "endcycle.wav", "airsuck.wav"};
+    struct Row
+    {
+        const char* what;
+        QStringList besideProgram;
+        QString folderBesideProgram;
+        QStringList inWorkingFolder;
+        bool warned;
+    };
+    const Row rows[] = {
+        {"all four beside the program, none where it was started", all, {}, {}, false},
+        {"one missing beside the program, all four where it was started",
+         all.mid(0, 3),
+         {},
+         all,
+         true},
+        {"a folder named like a cue", all.mid(0, 3), "airsuck.wav", {}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir program;
+        QTemporaryDir working;
+        QDir::setCurrent(working.path());
+        for (const QString& name : row.besideProgram)
+            QFile(program.filePath(name)).open(QIODevice::WriteOnly);
+        for (const QString& name : row.inWorkingFolder)
+            QFile(working.filePath(name)).open(QIODevice::WriteOnly);
+        if (!row.folderBesideProgram.isEmpty())
+            QDir(program.path()).mkdir(row.folderBesideProgram);
+        messages.clear();
+        restart(program.path());
+        window->SoundsItem->setChecked(true);
+        activate(window.get());
+        EXPECT_EQ(messages.size(), row.warned ? 1u : 0u);
+        EXPECT_EQ(window->SoundsItem->isChecked(), !row.warned);
+        window.reset();
+    }
+}
+
 TEST_F(Activation, MissingCueFilesWarnOnceAndSwitchTheSoundsOff)
 {
-    for (const char* name : {"inhalation.wav", "exhalation.wav", "endcycle.wav"})
-        QFile(workingFolder.filePath(name)).open(QIODevice::WriteOnly);
+    // The fixture's program folder holds no cue files.
     activate(window.get());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Warning);
@@ -182,15 +220,6 @@ TEST_F(Activation, MissingCueFilesWarnOnceAndSwitchTheSoundsOff)
     activate(&other);
     activate(window.get());
     EXPECT_EQ(messages.size(), 2u);
-}
-
-TEST_F(Activation, AllCueFilesPresentLeaveTheSoundsAlone)
-{
-    for (const char* name : {"inhalation.wav", "exhalation.wav", "endcycle.wav", "airsuck.wav"})
-        QFile(workingFolder.filePath(name)).open(QIODevice::WriteOnly);
-    activate(window.get());
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window->SoundsItem->isChecked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
@@ -20,10 +21,10 @@ void WindowTest::SetUp()
     restart();
 }
 
-void WindowTest::restart()
+void WindowTest::restart(const QString& folder)
 {
     window.reset();
-    WindowServices services{.programFolder = programFolder.path(),
+    WindowServices services{.programFolder = folder.isEmpty() ? programFolder.path() : folder,
                             .cuePlayer = &player,
                             .timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
                             .pixelsPerInch = pixelsPerInch};
@@ -39,8 +40,11 @@ void WindowTest::TearDown()
 
 void WindowTest::tick(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         window->TimerTimer(window->Timer);
+        // What the tick left for the event loop, such as a box to show, comes before the next.
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    }
 }
 
 void WindowTest::userSets(TimePicker* picker, int seconds)

@@ -28,8 +28,8 @@ protected:
 
     // Runs `count` ticks.
     void tick(int count = 1);
-    // A window made afresh, as at the program's next start.
-    void restart();
+    // A window made afresh, as at the program's next start; from another folder if given.
+    void restart(const QString& folder = {});
     QString settingsPath() const { return programFolder.filePath("timer.ini"); }
     // Sets a picker as the user does, so that its change handler runs.
     static void userSets(TimePicker* picker, int seconds);
