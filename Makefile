@@ -3,7 +3,7 @@ MAKEFLAGS += --no-print-directory
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: run test bench build deps
+.PHONY: run test bench build deps fuzz
 
 deps:
 	@scripts/install-deps
@@ -25,3 +25,18 @@ test: build
 
 bench: build
 	@bench/run $(BUILD)
+
+# The fuzz targets, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, each
+# run for FUZZ_RUNS inputs from the seed corpus in the repository.
+FUZZ_RUNS ?= 2000000
+FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake -S . -B build-fuzz -DZELVAN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+	  > build-fuzz.configure.log || { cat build-fuzz.configure.log; exit 1; }
+	@cmake --build build-fuzz --target settings_fuzz -j $(JOBS)
+	@work=$$(mktemp -d) && trap 'rm -rf "$$work"' EXIT && \
+	  build-fuzz/fuzz/settings_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
+	    "$$work" tests/fuzz/settings_corpus

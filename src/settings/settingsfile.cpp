@@ -4,13 +4,12 @@
 #include <string>
 #include <variant>
 
-#include <QFile>
 #include <QSaveFile>
 
-#include <SimpleIni.h>
-
 #include "core/exception.h"
+#include "core/regularfile.h"
 #include "core/timevalue.h"
+#include "settings/inidocument.h"
 #include "settings/inivalue.h"
 
 namespace {
@@ -44,28 +43,18 @@ bool holdsTimeOfDay(int seconds)
     return seconds >= 0 && seconds < SecondsPerDay;
 }
 
-// Whatever the file at `path` holds; nothing when it is missing or unreadable. Section and key
-// names match whatever their letter case.
-void load(CSimpleIniA& ini, const QString& path)
-{
-    ini.SetSpaces(false);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
-    if (ini.LoadData(data.constData(), static_cast<std::size_t>(data.size())) < 0)
-        ini.Reset();
-}
+// Anything larger is no settings file of ours, and is neither read nor rewritten.
+constexpr long long LargestFile = 16 * 1024 * 1024;
 
 } // namespace
 
-TimerSettings readSettings(const QString& path)
+TimerSettings parseSettings(const std::string& bytes)
 {
-    CSimpleIniA ini;
-    load(ini, path);
+    const IniDocument ini(bytes);
     TimerSettings settings;
     for (const Key& key : Keys) {
-        const std::optional<int> value = parseIniInteger(ini.GetValue(key.section, key.name, ""));
+        const std::optional<int> value =
+            parseIniInteger(ini.value(key.section, key.name).value_or(std::string()));
         if (!value)
             continue;
         if (const auto* integer = std::get_if<IntegerField>(&key.field)) {
@@ -78,20 +67,43 @@ TimerSettings readSettings(const QString& path)
     return settings;
 }
 
-void writeSettings(const QString& path, const TimerSettings& settings)
+std::string withSettings(std::string bytes, const TimerSettings& settings)
 {
-    CSimpleIniA ini;
-    load(ini, path);
+    IniDocument ini(std::move(bytes));
     for (const Key& key : Keys) {
         const int value = std::visit(
             [&settings](auto field) { return static_cast<int>(settings.*field); }, key.field);
-        ini.SetValue(key.section, key.name, std::to_string(value).c_str());
+        ini.setValue(key.section, key.name, std::to_string(value));
     }
-    std::string text;
+    return ini.bytes();
+}
+
+TimerSettings readSettings(const QString& path)
+{
+    RegularFile file(path);
+    return parseSettings(file.readAll(LargestFile).value_or(std::string()));
+}
+
+void writeSettings(const QString& path, const TimerSettings& settings)
+{
+    const EIniFileException failed(QStringLiteral("Unable to write to %1").arg(path));
+    // Whatever the file holds is kept, so a file that is there but cannot be read is not
+    // written either: writing it afresh would lose what it holds.
+    std::string old;
+    if (RegularFile file(path); !file.missing()) {
+        std::optional<std::string> bytes = file.readAll(LargestFile);
+        if (!bytes)
+            throw failed;
+        old = std::move(*bytes);
+    }
+    const std::string text = withSettings(std::move(old), settings);
+    // Unbuffered, so that a full disk fails the write itself rather than a flush nobody checks;
+    // a file that was not written whole is never put in place of the old one, and its temporary
+    // copy goes with the QSaveFile.
     QSaveFile file(path);
-    if (ini.Save(text) < 0 || !file.open(QIODevice::WriteOnly) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
-        !file.commit())
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
+        file.error() != QFileDevice::NoError || !file.commit())
+        throw failed;
 }

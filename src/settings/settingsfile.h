@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 #include "settings/timersettings.h"
@@ -11,7 +13,13 @@ inline const QString SettingsFileName = QStringLiteral("timer.ini");
 // that is no integer, give that key's default; so does a duration that is no time of day.
 TimerSettings readSettings(const QString& path);
 
-// Writes every setting into the file at `path`, keeping whatever else the file holds, in one
-// step: the file is either written whole or left as it was. EIniFileException when it cannot
-// be written.
+// Writes every setting into the file at `path`, changing only the values of the program's own
+// keys and keeping every other byte, in one step: the file is either written whole or left as
+// it was. EIniFileException when it cannot be written, and when a file that is there cannot be
+// read (it would lose what it holds).
 void writeSettings(const QString& path, const TimerSettings& settings);
+
+// What reading and writing do, apart from the file: the settings a file's bytes hold, and the
+// bytes with the settings put in place of the program's own values.
+TimerSettings parseSettings(const std::string& bytes);
+std::string withSettings(std::string bytes, const TimerSettings& settings);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/exception.h"
 #include "settings/settingsfile.h"
@@ -104,6 +111,189 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenSaysWhereAndIsLeftAlone)
     // A folder standing where the file should be.
     ASSERT_TRUE(QDir(folder.path()).mkdir(SettingsFileName));
     EXPECT_THROW(writeSettings(path, TimerSettings{}), EIniFileException);
+}
+
+// Every byte of a literal, NULs included.
+template <std::size_t N> QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+// The file as a first close writes it: every section and key, in the order they are read.
+const QByteArray Sample = "[Timer settings]\nPDA=10\nExhalationTime=7\n"
+                          "[Switches]\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\nSounds=0\n"
+                          "[User]\nBeginner=1\nLanguage=1\n";
+
+TEST_F(SettingsFile, AHandEditedFileKeepsEveryByteButTheProgramsOwnValues)
+{
+    // `same`: after a close that changes no setting; `changed`: after one with the RAD at 25
+    // and the sounds on. A second close that changes nothing changes no byte.
+    struct Row
+    {
+        const char* what;
+        QByteArray file;
+        QByteArray same;
+        QByteArray changed;
+    };
+    const Row rows[] = {
+        {"an empty file", "", Sample,
+         QByteArray(Sample).replace("PDA=10", "PDA=25").replace("Sounds=0", "Sounds=1")},
+        {"free text, an orphan value, spacing, a repeated key and a comment after the last key",
+         "; my notes\n[Timer settings]\nPDA = 20   \nthis line is mine\n=orphan value\n"
+         "pda=99\n\n[Switches]\nColour  =  blue\nSounds=0\n; the end\n",
+         "; my notes\n[Timer settings]\nPDA = 20   \nthis line is mine\n=orphan value\n"
+         "pda=99\nExhalationTime=7\n\n[Switches]\nColour  =  blue\nSounds=0\n; the end\n"
+         "TotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n[User]\nBeginner=1\nLanguage=1\n",
+         "; my notes\n[Timer settings]\nPDA = 25   \nthis line is mine\n=orphan value\n"
+         "pda=99\nExhalationTime=7\n\n[Switches]\nColour  =  blue\nSounds=1\n; the end\n"
+         "TotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n[User]\nBeginner=1\nLanguage=1\n"},
+        {"a byte-order mark, CRLF line ends and names in other letter cases",
+         "\xEF\xBB\xBF[timer SETTINGS]\r\npda=20\r\nexhalationtime=7\r\n[SWITCHES]\r\n"
+         "totaltime=1\r\ncycletime=1\r\nlights=1\r\nindicators=1\r\nsounds=0\r\n"
+         "[user]\r\nbeginner=1\r\nlanguage=1\r\n",
+         "\xEF\xBB\xBF[timer SETTINGS]\r\npda=20\r\nexhalationtime=7\r\n[SWITCHES]\r\n"
+         "totaltime=1\r\ncycletime=1\r\nlights=1\r\nindicators=1\r\nsounds=0\r\n"
+         "[user]\r\nbeginner=1\r\nlanguage=1\r\n",
+         "\xEF\xBB\xBF[timer SETTINGS]\r\npda=25\r\nexhalationtime=7\r\n[SWITCHES]\r\n"
+         "totaltime=1\r\ncycletime=1\r\nlights=1\r\nindicators=1\r\nsounds=1\r\n"
+         "[user]\r\nbeginner=1\r\nlanguage=1\r\n"},
+        {"a CRLF file missing keys gets CRLF lines", "[Switches]\r\nSounds=0\r\n",
+         "[Switches]\r\nSounds=0\r\nTotalTime=1\r\nCycleTime=1\r\nLights=1\r\nIndicators=1\r\n"
+         "[Timer settings]\r\nPDA=10\r\nExhalationTime=7\r\n[User]\r\nBeginner=1\r\nLanguage=1\r\n",
+         "[Switches]\r\nSounds=1\r\nTotalTime=1\r\nCycleTime=1\r\nLights=1\r\nIndicators=1\r\n"
+         "[Timer "
+         "settings]\r\nPDA=25\r\nExhalationTime=7\r\n[User]\r\nBeginner=1\r\nLanguage=1\r\n"},
+        {"a section twice: the first counts, the second is left alone",
+         "[Switches]\nSounds=1\n[Other]\nx=1\n[switches]\nSounds=0\nLights=0\n",
+         "[Switches]\nSounds=1\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n[Other]\nx=1\n"
+         "[switches]\nSounds=0\nLights=0\n[Timer settings]\nPDA=10\nExhalationTime=7\n"
+         "[User]\nBeginner=1\nLanguage=1\n",
+         "[Switches]\nSounds=1\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n[Other]\nx=1\n"
+         "[switches]\nSounds=0\nLights=0\n[Timer settings]\nPDA=25\nExhalationTime=7\n"
+         "[User]\nBeginner=1\nLanguage=1\n"},
+        {"a header without its ']' is no section, and adds nothing at later closes",
+         "[User&\nBeginner=0\n",
+         "[User&\nBeginner=0\n[Timer settings]\nPDA=10\nExhalationTime=7\n[Switches]\n"
+         "TotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\nSounds=0\n[User]\nBeginner=1\n"
+         "Language=1\n",
+         "[User&\nBeginner=0\n[Timer settings]\nPDA=25\nExhalationTime=7\n[Switches]\n"
+         "TotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\nSounds=1\n[User]\nBeginner=1\n"
+         "Language=1\n"},
+        {"a NUL byte and what follows it",
+         bytes("[Timer settings]\nPDA=20\n\0after\n[User]\nLanguage=0\n"),
+         bytes("[Timer settings]\nPDA=20\n\0after\nExhalationTime=7\n[User]\nLanguage=0\n"
+               "Beginner=1\n[Switches]\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n"
+               "Sounds=0\n"),
+         bytes("[Timer settings]\nPDA=25\n\0after\nExhalationTime=7\n[User]\nLanguage=0\n"
+               "Beginner=1\n[Switches]\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n"
+               "Sounds=1\n")},
+        {"no newline at the end", "[Timer settings]\nPDA=20",
+         "[Timer settings]\nPDA=20\nExhalationTime=7\n[Switches]\nTotalTime=1\nCycleTime=1\n"
+         "Lights=1\nIndicators=1\nSounds=0\n[User]\nBeginner=1\nLanguage=1\n",
+         "[Timer settings]\nPDA=25\nExhalationTime=7\n[Switches]\nTotalTime=1\nCycleTime=1\n"
+         "Lights=1\nIndicators=1\nSounds=1\n[User]\nBeginner=1\nLanguage=1\n"},
+        {"only comments", "; one\n# two\n", "; one\n# two\n" + Sample,
+         "; one\n# two\n" +
+             QByteArray(Sample).replace("PDA=10", "PDA=25").replace("Sounds=0", "Sounds=1")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        write(row.file);
+        const TimerSettings stored = readSettings(path);
+        writeSettings(path, stored);
+        EXPECT_EQ(contents(), row.same);
+        writeSettings(path, stored);
+        EXPECT_EQ(contents(), row.same) << "a second close changed the file";
+        EXPECT_EQ(readSettings(path), stored);
+
+        write(row.file);
+        TimerSettings changed = stored;
+        changed.pda = 25;
+        changed.sounds = true;
+        writeSettings(path, changed);
+        EXPECT_EQ(contents(), row.changed);
+        EXPECT_EQ(readSettings(path), changed);
+    }
+}
+
+TEST_F(SettingsFile, TheFirstCopyOfAKeyInTheFirstSectionOfItsNameCounts)
+{
+    write("[User]\nLanguage=0\nlanguage=1\n[user]\nBeginner=0\n");
+    const TimerSettings s = readSettings(path);
+    EXPECT_FALSE(s.russian);
+    EXPECT_TRUE(s.beginner); // only in the second section of the name
+}
+
+TEST_F(SettingsFile, WhatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    // A FIFO must not hang the program, neither at start-up nor at close.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    EXPECT_EQ(readSettings(path), TimerSettings{});
+    EXPECT_THROW(writeSettings(path, TimerSettings{}), EIniFileException);
+    EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile());
+}
+
+// A full disk, simulated by a limit on the size of the files this process writes.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldHandler;
+};
+
+TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporaryFile)
+{
+    const QByteArray old = "; mine\n" + Sample + "; " + QByteArray(200, 'x') + "\n";
+    write(old);
+    TimerSettings changed;
+    changed.pda = 300;
+    {
+        const FileSizeLimit full(100); // less than the file needs
+        try {
+            writeSettings(path, changed);
+            ADD_FAILURE() << "a write to a full disk was reported as done";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.message(), "Unable to write to " + path);
+        }
+    }
+    EXPECT_EQ(contents(), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{SettingsFileName});
+}
+
+TEST_F(SettingsFile, AReadOnlyFolderOrUnreadableFileIsLeftAloneForAnOrdinaryUser)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+    write(Sample);
+    // A read-only folder: the file cannot be replaced.
+    ASSERT_TRUE(
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(readSettings(path), TimerSettings{});
+    EXPECT_THROW(writeSettings(path, TimerSettings{}), EIniFileException);
+    ASSERT_TRUE(QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(contents(), Sample);
+    // A file that cannot be read is not written afresh: what it holds would be lost.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    EXPECT_THROW(writeSettings(path, TimerSettings{}), EIniFileException);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(contents(), Sample);
 }
 
 } // namespace
