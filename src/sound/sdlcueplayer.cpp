@@ -1,55 +1,20 @@
 #include "sound/sdlcueplayer.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include <exception>
+
+#include <QFile>
 
 #include <SDL.h>
+#include <sys/stat.h>
+
+#include "core/regularfile.h"
+#include "sound/wavdecoder.h"
 
 namespace {
 
-SDL_AudioSpec deviceFormat()
+long long modifiedNs(const struct stat& status)
 {
-    SDL_AudioSpec format{};
-    format.freq = 44100;
-    format.format = AUDIO_S16SYS;
-    format.channels = 2;
-    format.samples = 512;
-    return format;
-}
-
-struct WavDeleter
-{
-    void operator()(Uint8* data) const { SDL_FreeWAV(data); }
-};
-
-// The file decoded and converted to the device's format; empty when it cannot be played.
-std::vector<Uint8> decode(const QString& path, const SDL_AudioSpec& device)
-{
-    SDL_AudioSpec file{};
-    Uint8* raw = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.toUtf8().constData(), &file, &raw, &length))
-        return {};
-    const std::unique_ptr<Uint8, WavDeleter> owned(raw);
-
-    SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, device.format,
-                                         device.channels, device.freq);
-    if (needed < 0 || length == 0)
-        return {};
-    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
-    std::copy(raw, raw + length, buffer.begin());
-    if (needed == 0) {
-        buffer.resize(length);
-        return buffer;
-    }
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0)
-        return {};
-    buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
-    return buffer;
+    return static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000LL + status.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -62,48 +27,118 @@ SdlCuePlayer::SdlCuePlayer()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without it a file cut short plays what it has and reports success.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
-    m_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    ensureDevice();
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(RestAfterMs);
+    m_restTimer.callOnTimeout([this] { rest(); });
 }
 
 SdlCuePlayer::~SdlCuePlayer()
 {
-    closeDevice();
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
     if (m_audioReady)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlCuePlayer::ensureDevice()
+void SdlCuePlayer::setAllocationHook(std::function<void(std::size_t)> hook)
 {
-    if (!m_audioReady)
-        return false;
-    if (m_device != 0 && SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED)
-        return true;
-    closeDevice();
-    const SDL_AudioSpec wanted = deviceFormat();
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    return m_device != 0;
-}
-
-void SdlCuePlayer::closeDevice()
-{
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    m_device = 0;
+    m_beforeAllocation = std::move(hook);
 }
 
 bool SdlCuePlayer::play(const QString& path)
 {
-    if (!ensureDevice())
+    try {
+        return start(path);
+    } catch (const std::exception&) {
+        // Out of memory, above all: the cue cannot be played, and the program goes on.
         return false;
-    const std::vector<Uint8> samples = decode(path, deviceFormat());
-    if (samples.empty())
+    }
+}
+
+bool SdlCuePlayer::start(const QString& path)
+{
+    const std::vector<std::uint8_t>* samples = samplesOf(path);
+    if (!samples || !openDevice())
         return false;
     SDL_LockAudioDevice(m_device);
     SDL_ClearQueuedAudio(m_device);
     const bool queued =
-        SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+        SDL_QueueAudio(m_device, samples->data(), static_cast<Uint32>(samples->size())) == 0;
     SDL_UnlockAudioDevice(m_device);
     SDL_PauseAudioDevice(m_device, 0);
+    m_restTimer.start();
     return queued;
+}
+
+const std::vector<std::uint8_t>* SdlCuePlayer::samplesOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const std::string key = name.toStdString();
+    struct stat status
+    {};
+    // Looking at the path never blocks, whatever stands there.
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_decoded.erase(key);
+        return nullptr;
+    }
+    const auto same = [](const Decoded& d, const struct stat& s) {
+        return d.device == s.st_dev && d.inode == s.st_ino && d.size == s.st_size &&
+               d.modifiedNs == modifiedNs(s);
+    };
+    if (const auto it = m_decoded.find(key); it != m_decoded.end() && same(it->second, status))
+        return &it->second.samples;
+
+    m_decoded.erase(key);
+    RegularFile file(path);
+    if (!file.isOpen())
+        return nullptr;
+    const std::optional<std::string> bytes = file.readAll(LargestCueFile);
+    if (!bytes)
+        return nullptr;
+    std::vector<std::uint8_t> samples = decodeCue(*bytes, m_beforeAllocation);
+    if (samples.empty())
+        return nullptr;
+    const struct stat& opened = file.status();
+    Decoded& decoded = m_decoded[key];
+    decoded = {static_cast<std::uint64_t>(opened.st_dev), static_cast<std::uint64_t>(opened.st_ino),
+               static_cast<long long>(opened.st_size), modifiedNs(opened), std::move(samples)};
+    return &decoded.samples;
+}
+
+bool SdlCuePlayer::openDevice()
+{
+    if (!m_audioReady)
+        m_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_audioReady)
+        return false;
+    if (m_device != 0 && SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED)
+        return true;
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    SDL_AudioSpec wanted{};
+    wanted.freq = CueRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = CueChannels;
+    wanted.samples = 512;
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    return m_device != 0;
+}
+
+void SdlCuePlayer::rest()
+{
+    if (queuedBytes() > 0) {
+        m_restTimer.start(); // the last cue is still being heard
+        return;
+    }
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    if (m_audioReady)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_audioReady = false;
+}
+
+std::uint32_t SdlCuePlayer::queuedBytes() const
+{
+    return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0;
 }

@@ -1,13 +1,57 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <new>
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "sound/sdlcueplayer.h"
+#include "sound/wavdecoder.h"
 
 namespace {
 
 const QString goodCue = QStringLiteral(ZELVAN_PROGRAM_DIR "/inhalation.wav");
+
+// A wave file of `frames` frames of a soft ramp. `floating`: 32-bit IEEE float samples.
+QByteArray wave(int rate, int channels, int bits, long long frames, bool floating = false)
+{
+    const auto le = [](QByteArray& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(static_cast<char>(value >> (8 * i) & 0xFF));
+    };
+    const long long dataBytes = frames * channels * bits / 8;
+    QByteArray out("RIFF");
+    le(out, static_cast<std::uint32_t>(36 + dataBytes), 4);
+    out.append("WAVEfmt ");
+    le(out, 16, 4);
+    le(out, floating ? 3 : 1, 2);
+    le(out, static_cast<std::uint32_t>(channels), 2);
+    le(out, static_cast<std::uint32_t>(rate), 4);
+    le(out, static_cast<std::uint32_t>(rate * channels * bits / 8), 4);
+    le(out, static_cast<std::uint32_t>(channels * bits / 8), 2);
+    le(out, static_cast<std::uint32_t>(bits), 2);
+    out.append("data");
+    le(out, static_cast<std::uint32_t>(dataBytes), 4);
+    QByteArray data(dataBytes, '\0');
+    for (long long i = 0; i < dataBytes; ++i)
+        data[i] = static_cast<char>(floating ? 0 : (i * 7) & 0x1F);
+    return out + data;
+}
+
+// Bytes of device audio in `seconds`.
+constexpr std::uint32_t deviceBytes(double seconds)
+{
+    return static_cast<std::uint32_t>(seconds * CueRate * CueBytesPerFrame);
+}
 
 class SdlCuePlayerTest : public testing::Test
 {
@@ -27,25 +71,143 @@ protected:
         return file.readAll();
     }
 
+    int argc = 1;
+    char* argv[1] = {const_cast<char*>("unit_tests")};
+    QCoreApplication application{argc, argv}; // for the player's rest timer
     QTemporaryDir folder;
     SdlCuePlayer player; // under SDL_AUDIODRIVER=dummy
 };
 
 TEST_F(SdlCuePlayerTest, PlaysAGoodFileAndCutsItOffWithTheNext)
 {
+    EXPECT_FALSE(player.deviceOpen()); // nothing is opened before the first cue
     EXPECT_TRUE(player.play(goodCue));
+    EXPECT_TRUE(player.deviceOpen());
+    EXPECT_GT(player.queuedBytes(), deviceBytes(0.3));
+    EXPECT_TRUE(player.play(goodCue));
+    EXPECT_LE(player.queuedBytes(), deviceBytes(0.46)); // the first was cleared, not followed
+}
+
+TEST_F(SdlCuePlayerTest, ReportsAFileItCannotPlayAtOnceAndPlaysTheNextGoodOne)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<QString()> make;
+    };
+    const Row rows[] = {
+        {"missing", [&] { return folder.filePath("missing.wav"); }},
+        {"empty", [&] { return write("empty.wav", {}); }},
+        {"cut short", [&] { return write("short.wav", good().left(good().size() / 2)); }},
+        {"a header alone", [&] { return write("header.wav", good().left(30)); }},
+        {"noise", [&] { return write("noise.wav", QByteArray(5000, '\x5a')); }},
+        {"a FIFO, which must not block",
+         [&] {
+             const QString path = folder.filePath("fifo.wav");
+             EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+             return path;
+         }},
+        {"a folder",
+         [&] {
+             QDir(folder.path()).mkdir("folder.wav");
+             return folder.filePath("folder.wav");
+         }},
+        {"larger than a cue may be",
+         [&] {
+             const QString path = write("large.wav", wave(44100, 2, 16, 44100));
+             QFile(path).resize(SdlCuePlayer::LargestCueFile + 1);
+             return path;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = row.make();
+        EXPECT_FALSE(player.play(path));
+        EXPECT_TRUE(player.play(goodCue));
+    }
+}
+
+TEST_F(SdlCuePlayerTest, AFailedAllocationIsACueThatCannotPlay)
+{
+    bool refused = false;
+    player.setAllocationHook([&](std::size_t) {
+        refused = true;
+        throw std::bad_alloc();
+    });
+    EXPECT_FALSE(player.play(goodCue));
+    EXPECT_TRUE(refused);
+    player.setAllocationHook([](std::size_t) {});
     EXPECT_TRUE(player.play(goodCue));
 }
 
-TEST_F(SdlCuePlayerTest, ReportsAFileItCannotPlay)
+TEST_F(SdlCuePlayerTest, ALongOrSlowFilePlaysItsFirstSecondsWithinBoundedMemory)
 {
-    EXPECT_FALSE(player.play(folder.filePath("missing.wav")));
-    EXPECT_FALSE(player.play(write("empty.wav", {})));
-    EXPECT_FALSE(player.play(write("truncated.wav", good().left(good().size() / 2))));
-    EXPECT_FALSE(player.play(write("header.wav", good().left(30))));
-    EXPECT_FALSE(player.play(write("noise.wav", QByteArray(5000, '\x5a'))));
-    // A failure leaves the player able to play the next good cue.
-    EXPECT_TRUE(player.play(goodCue));
+    struct Row
+    {
+        const char* what;
+        QByteArray file;
+    };
+    const Row rows[] = {
+        {"ten minutes at 1 Hz", wave(1, 1, 16, 600)},
+        {"six channels of floats at 1 Hz", wave(1, 6, 32, 1000, true)},
+        {"ten minutes at 8 kHz", wave(8000, 1, 8, 8000LL * 600)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::size_t largest = 0;
+        player.setAllocationHook([&](std::size_t bytes) { largest = std::max(largest, bytes); });
+        ASSERT_TRUE(player.play(write("long.wav", row.file)));
+        EXPECT_LE(player.queuedBytes(), deviceBytes(LongestCueSeconds));
+        EXPECT_GT(player.queuedBytes(), deviceBytes(LongestCueSeconds - 1));
+        EXPECT_LT(largest, 64u * 1024 * 1024);
+    }
+}
+
+TEST_F(SdlCuePlayerTest, EachFileIsDecodedOnceUntilItIsReplaced)
+{
+    // Two files of the same size: a fifth of a second of 16-bit audio, and twice as long in
+    // 8-bit. The queue shows which one is being heard.
+    const QByteArray shorter = wave(44100, 1, 16, 8820);
+    const QByteArray longer = wave(44100, 1, 8, 17640);
+    ASSERT_EQ(shorter.size(), longer.size());
+    const QString path = write("cue.wav", shorter);
+    ASSERT_TRUE(player.play(path));
+    EXPECT_LE(player.queuedBytes(), deviceBytes(0.2));
+
+    // Rewritten in place with its size and time kept: the same file, so its samples are reused.
+    struct stat before
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    write("cue.wav", longer);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_TRUE(player.play(path));
+    EXPECT_LE(player.queuedBytes(), deviceBytes(0.2));
+
+    // Replaced by another file: the new sound is heard at the next play.
+    const QString other = write("new.wav", longer);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+              0);
+    ASSERT_TRUE(player.play(path));
+    EXPECT_GT(player.queuedBytes(), deviceBytes(0.3));
+}
+
+TEST_F(SdlCuePlayerTest, TheDeviceRestsOnceTheLastCueHasBeenHeard)
+{
+    ASSERT_TRUE(player.play(write("blip.wav", wave(44100, 1, 16, 441))));
+    EXPECT_TRUE(player.deviceOpen());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !player.deviceOpen(); }, SdlCuePlayer::RestAfterMs + 5000));
+    EXPECT_TRUE(player.play(goodCue)); // and opens again for the next
+}
+
+TEST_F(SdlCuePlayerTest, AnUnreadableFileCannotPlayForAnOrdinaryUser)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+    const QString path = write("locked.wav", good());
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    EXPECT_FALSE(player.play(path));
 }
 
 TEST(SdlCuePlayer, WithoutAnOutputDeviceNoCueCanPlay)

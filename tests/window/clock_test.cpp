@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include <new>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include "panel/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "sound/sdlcueplayer.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -194,6 +197,24 @@ TEST_F(Clock, ACueThatCannotPlayStopsTheExerciseBeforeItsBox)
     tick();
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(player.names.size(), 2);
+}
+
+TEST_F(Clock, ACueThatFailsForWantOfMemoryStopsTheExerciseWithOneBox)
+{
+    // The real player, out of memory: once, the general guard showed a box every second and
+    // the exercise ran on.
+    SdlCuePlayer sdl;
+    sdl.setAllocationHook([](std::size_t) { throw std::bad_alloc(); });
+    cuePlayer = &sdl;
+    restart(QStringLiteral(ZELVAN_PROGRAM_DIR));
+    window->SoundsItem->setChecked(true);
+    start();
+    tick(3);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
+    EXPECT_FALSE(running());
+    EXPECT_EQ(window->CycleSecond, 1);
+    window.reset();
 }
 
 TEST_F(Clock, AMissingPushCueStopsOnlyActsThatHavePushSeconds)

@@ -25,7 +25,7 @@ void WindowTest::restart(const QString& folder)
 {
     window.reset();
     WindowServices services{.programFolder = folder.isEmpty() ? programFolder.path() : folder,
-                            .cuePlayer = &player,
+                            .cuePlayer = cuePlayer,
                             .timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
                             .pixelsPerInch = pixelsPerInch};
     window = std::make_unique<TZelvanTimer>(services);

@@ -40,6 +40,8 @@ protected:
     int pixelsPerInch = 96;
     QTemporaryDir programFolder;
     RecordingCuePlayer player;
+    // The player the next restart() hands the window.
+    CuePlayer* cuePlayer = &player;
     std::vector<ShownMessage> messages;
     // Called from inside each message box, as ticks that arrive while it is open.
     std::function<void()> whileBoxOpen;
