@@ -2,13 +2,13 @@
 #include "app/timer.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QMenu>
 #include <QTime>
 
 #include "app/messagebox.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
+#include "panel/timedisplay.h"
 #include "sound/cuecheck.h"
 #include "sound/cueplayer.h"
 #include "texts/texttable.h"

@@ -1,23 +1,41 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
 
 #include "about/programpicture.h"
 #include "app/application.h"
 #include "app/timer.h"
-#include "sound/sdlcueplayer.h"
+#include "sound/lazycueplayer.h"
+
+namespace {
+
+// Sets a toolkit setting through its environment variable, unless the user has set it.
+void preset(const char* name, const char* value)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, value);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     // The window scales itself to the screen's resolution once, at creation, and keeps the map's
     // own pixel constants unscaled; the toolkit's scaling would enlarge everything again.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    preset("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The big digits change every second: their glyphs are kept rendered rather than drawn from
+    // their outlines each time, which the toolkit does by default above 64 pixels.
+    preset("QT_MAX_CACHED_GLYPH_SIZE", "256");
+    // A tick repaints at once, in the same wake-up, instead of 5 ms later in another.
+    preset("QT_QPA_UPDATE_IDLE_TIME", "0");
     TApplication application(argc, argv);
-    TApplication::setWindowIcon(programPicture());
-    SdlCuePlayer cuePlayer;
     WindowServices services;
     services.programFolder = QCoreApplication::applicationDirPath();
+    LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(CuePlayerModule));
     services.cuePlayer = &cuePlayer;
     TZelvanTimer window(services);
     window.show();
+    // The first frame does not need the icon.
+    QTimer::singleShot(0, [] { TApplication::setWindowIcon(programPicture()); });
     return application.exec();
 }

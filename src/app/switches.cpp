@@ -9,11 +9,12 @@
 #include "panel/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/timedisplay.h"
 
 namespace {
 
 // Switching a time display off greys it out at the zero time; on, it shows `text` at once.
-void switchShower(QAction* item, QLabel* shower, const QString& text)
+void switchShower(QAction* item, TimeDisplay* shower, const QString& text)
 {
     const bool on = !item->isChecked();
     item->setChecked(on);

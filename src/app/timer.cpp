@@ -15,6 +15,7 @@
 #include "core/scaling.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/timedisplay.h"
 #include "texts/texttable.h"
 
 TZelvanTimer* ZelvanTimer = nullptr;
@@ -131,15 +132,13 @@ void TZelvanTimer::createControls()
     setCentralWidget(scroll);
 
     TimeGroupBox = place(new QGroupBox(m_client), "TimeGroupBox", {6, 2, 191, 61});
-    TimeShower = place(new QLabel(TimeGroupBox), "TimeShower", {2, 15, 187, 44});
+    TimeShower = place(new TimeDisplay(TimeGroupBox), "TimeShower", {2, 15, 187, 44});
     TimeShower->setFont(faceOf(QStringLiteral("Times New Roman"), 37));
     CycleGroupBox = place(new QGroupBox(m_client), "CycleGroupBox", {202, 2, 373, 165});
-    CycleShower = place(new QLabel(CycleGroupBox), "CycleShower", {2, 15, 369, 148});
+    CycleShower = place(new TimeDisplay(CycleGroupBox), "CycleShower", {2, 15, 369, 148});
     CycleShower->setFont(faceOf(QStringLiteral("Times New Roman"), 96));
-    for (QLabel* shower : {TimeShower, CycleShower}) {
-        shower->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (TimeDisplay* shower : {TimeShower, CycleShower})
         shower->setText(ZeroTimeText);
-    }
 
     ParamGroupBox = place(new QGroupBox(m_client), "ParamGroupBox", {6, 68, 193, 99});
     PDALabel = place(new QLabel(ParamGroupBox), "PDALabel", {8, 18, 24, 13});

@@ -22,6 +22,7 @@ class QTimer;
 class Gauge;
 class Lamp;
 class TagButton;
+class TimeDisplay;
 class TimePicker;
 
 // What the time displays show as designed, and while switched off.
@@ -117,9 +118,9 @@ public:
     QAction* AboutItem = nullptr;
 
     QGroupBox* TimeGroupBox = nullptr;
-    QLabel* TimeShower = nullptr;
+    TimeDisplay* TimeShower = nullptr;
     QGroupBox* CycleGroupBox = nullptr;
-    QLabel* CycleShower = nullptr;
+    TimeDisplay* CycleShower = nullptr;
     QGroupBox* ParamGroupBox = nullptr;
     QLabel* PDALabel = nullptr;
     QLabel* ExhTimeLabel = nullptr;

@@ -14,7 +14,7 @@ inline constexpr int CueBytesPerFrame = 2 * CueChannels;
 
 // A longer cue plays its first seconds only: converting every second of a long file, or of one
 // recorded at a very low rate, would cost time and memory out of all proportion to a cue.
-inline constexpr int LongestCueSeconds = 10;
+inline constexpr int LongestCueSeconds = 2;
 
 // The samples of a wave file held in `wav`, converted to the cue format; empty when the file is
 // damaged, cut short or in a format that cannot be converted. `beforeAllocation` is told the size

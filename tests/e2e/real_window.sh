@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # The real program in a real X window: it opens with the time of day as its caption and the
-# program's name as its class, and Begin lights the inhalation lamp at once.
+# program's name as its class, Begin lights the inhalation lamp at once, and with the sounds on
+# the exercise goes on, its cues played from beside the program wherever it was started.
 # Run under xvfb-run with the program as the only argument.
 set -euo pipefail
-program=$1
+source "$(dirname "$0")/begin.sh"
+
+# A copy of the program's folder, with the sounds switched on.
+folder=$(mktemp -d)
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+printf '[Switches]\nSounds=1\n' > "$folder/timer.ini"
+program=$folder/zelvan
 
 cd / # the program finds its cue files and settings beside itself, wherever it is started
 "$program" & pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 window=
 for _ in $(seq 50); do
@@ -23,23 +30,14 @@ name=$(xdotool getwindowname "$window")
   { echo "FAIL: caption is '$name', not a time of day"; exit 1; }
 xprop -id "$window" WM_CLASS | grep -q '"Zelvan"' || { echo "FAIL: class is not Zelvan"; exit 1; }
 
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the window's top-left corner
+lampOf "$window"
+[ -n "$LAMP_ROW" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
+clickBegin "$window" || { echo "FAIL: Begin did not light the inhalation lamp yellow"; exit 1; }
 
-# The colours down one column of the screen, one per line, from row Y.
-column() { import -window root -crop "1x400+$1+$Y" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
-# The row 20 pixels into the first run of at least 40 pixels of colour $2 in column $1.
-middleOf() { column "$1" | awk -v c="$2" '$0 == c { if (!n++) s = NR - 1; if (n >= 40) { print s + 20; exit } next } { n = 0 }'; }
-
-# The inhalation lamp stands at map box (6, 168) + lamp (12, 40) of the client area, 65 wide.
-lampX=$((X + 6 + 12 + 32))
-lampMiddle=$(middleOf "$lampX" '#C0C0C0')
-[ -n "$lampMiddle" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
-client=$((lampMiddle - (168 + 40 + 20))) # the client area's top, below the menu bar
-
-# Begin: parameter box (6, 68) + button (58, 66), clicked in its middle.
-xdotool mousemove $((X + 6 + 58 + 41)) $((Y + client + 68 + 66 + 12)) click 1
-sleep 0.5
-yellow=$(middleOf "$lampX" '#FFFF00')
-[ "$yellow" = "$lampMiddle" ] || { echo "FAIL: Begin did not light the inhalation lamp yellow"; exit 1; }
+# The third second is an exhalation second: its lamp (180, 40 in the map) is green only if the
+# cues of the first two seconds played, since a cue that cannot play stops the exercise.
+sleep 3
+exhalation=$(middleOf $((X + 6 + 180 + 32)) '#008000' "$Y")
+[ "$exhalation" = "$LAMP_ROW" ] || { echo "FAIL: the exercise stopped: its cues did not play"; exit 1; }
 
 echo "real window: 1 passed, 0 failed"

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "sound/lazycueplayer.h"
 #include "sound/sdlcueplayer.h"
 #include "sound/wavdecoder.h"
 
@@ -208,6 +209,18 @@ TEST_F(SdlCuePlayerTest, AnUnreadableFileCannotPlayForAnOrdinaryUser)
     const QString path = write("locked.wav", good());
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     EXPECT_FALSE(player.play(path));
+}
+
+TEST(LazyCuePlayer, LoadsThePlayerAtTheFirstCueAndFailsWithoutIt)
+{
+    int argc = 1;
+    char* argv[1] = {const_cast<char*>("unit_tests")};
+    QCoreApplication application(argc, argv);
+    LazyCuePlayer missing(QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-module.so"));
+    EXPECT_FALSE(missing.play(goodCue));
+    LazyCuePlayer player(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + CuePlayerModule);
+    EXPECT_TRUE(player.play(goodCue));
+    EXPECT_FALSE(player.play(QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-cue.wav")));
 }
 
 TEST(SdlCuePlayer, WithoutAnOutputDeviceNoCueCanPlay)

@@ -12,6 +12,7 @@
 #include "panel/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/timedisplay.h"
 
 namespace {
 
@@ -73,7 +74,6 @@ TEST_F(Beginner, ControlsStandWhereTheyAreDrawn)
     EXPECT_EQ(window->AirSuckLabel->width(), 167);
     EXPECT_GT(window->AirSuckLabel->height(), window->InhLabel->height());
     EXPECT_EQ(window->InhLabel->pos(), QPoint(24, 16));
-    EXPECT_EQ(window->CycleShower->alignment(), Qt::AlignRight | Qt::AlignTop);
     EXPECT_EQ(window->CycleShower->font().pixelSize(), 96);
     EXPECT_EQ(window->InhLabel->font().pixelSize(), 16);
     EXPECT_TRUE(window->InhLabel->font().bold());

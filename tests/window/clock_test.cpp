@@ -15,6 +15,7 @@
 #include "panel/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/timedisplay.h"
 #include "sound/sdlcueplayer.h"
 #include "texts/texttable.h"
 

@@ -13,6 +13,7 @@
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "panel/gauge.h"
+#include "panel/timedisplay.h"
 
 namespace {
 

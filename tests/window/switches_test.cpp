@@ -11,6 +11,7 @@
 #include "panel/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/timedisplay.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(Switches, TimeDisplaysOffShowTheZeroTimeGreyedAndOnTheCurrentValue)
     tick(13);
     window->TimeItem->trigger();
     window->SecondsItem->trigger();
-    for (const QLabel* shower : {window->TimeShower, window->CycleShower}) {
+    for (const TimeDisplay* shower : {window->TimeShower, window->CycleShower}) {
         EXPECT_EQ(shower->text(), "0:00:00");
         EXPECT_FALSE(shower->isEnabled());
     }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "sound/cueplayer.h"
+
+// The cue player the program uses: the real one lives in a module of its own, beside the
+// program, which is loaded at the first cue. The sound libraries it needs (some thirty of them)
+// then cost a program that plays no sound nothing at start-up, neither time nor memory. A module
+// that cannot be loaded is a cue that cannot be played.
+class LazyCuePlayer : public CuePlayer
+{
+public:
+    explicit LazyCuePlayer(const QString& modulePath);
+    ~LazyCuePlayer() override;
+
+    bool play(const QString& path) override;
+
+private:
+    QString m_modulePath;
+    std::unique_ptr<CuePlayer> m_player;
+};
+
+// The module's file name, in the program's folder, and the function it offers: a new player,
+// owned by the caller.
+inline const QString CuePlayerModule = QStringLiteral("zelvan-sound.so");
+inline constexpr char CuePlayerFactory[] = "zelvanCreateCuePlayer";
+using CuePlayerFactoryFunction = CuePlayer* (*)();

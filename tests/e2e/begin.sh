@@ -1,0 +1,32 @@
+# Shell functions that drive the real window under X, for the real-window checks and the
+# benchmarks. Source it; it needs xdotool and ImageMagick's import.
+
+# The colours down one column of the screen from row $2, 400 rows, one per line.
+column() { import -window root -crop "1x400+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
+
+# The row, counted from $3, 20 pixels into the first run of at least 40 pixels of colour $2 in
+# column $1.
+middleOf() {
+  column "$1" "$3" | awk -v c="$2" -v top="$3" \
+    '$0 == c { if (!n++) s = NR - 1; if (n >= 40) { print top + s + 20; exit } next } { n = 0 }'
+}
+
+# The window's top-left corner as X and Y, and the screen row of its inhalation lamp's middle
+# as LAMP_ROW (map box (6, 168) + lamp (12, 40) of the client area, 65 wide), found by its
+# silver: the menu bar's height is the desktop's.
+lampOf() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  LAMP_X=$((X + 6 + 12 + 32))
+  LAMP_ROW=$(middleOf "$LAMP_X" '#C0C0C0' "$Y")
+}
+
+# Clicks Begin in window $1 and says whether the inhalation lamp then shows yellow.
+clickBegin() {
+  lampOf "$1"
+  [ -n "$LAMP_ROW" ] || return 1
+  local client=$((LAMP_ROW - (168 + 40 + 20))) # the client area's top on the screen
+  # Begin: parameter box (6, 68) + button (58, 66), clicked in its middle.
+  xdotool mousemove $((X + 6 + 58 + 41)) $((client + 68 + 66 + 12)) click 1
+  sleep 0.5
+  [ "$(middleOf "$LAMP_X" '#FFFF00' "$Y")" = "$LAMP_ROW" ]
+}
