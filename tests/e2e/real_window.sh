@@ -14,7 +14,7 @@ program=$folder/zelvan
 
 cd / # the program finds its cue files and settings beside itself, wherever it is started
 "$program" & pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 window=
 for _ in $(seq 50); do
@@ -39,5 +39,16 @@ clickBegin "$window" || { echo "FAIL: Begin did not light the inhalation lamp ye
 sleep 3
 exhalation=$(middleOf $((X + 6 + 180 + 32)) '#008000' "$Y")
 [ "$exhalation" = "$LAMP_ROW" ] || { echo "FAIL: the exercise stopped: its cues did not play"; exit 1; }
+
+# Alt+F4 in the RAD picker (parameter box (6, 68) + picker (8, 32)) closes the window as a
+# person does: the settings are written beside the program and the program ends cleanly.
+client=$((LAMP_ROW - (168 + 40 + 20)))
+xdotool mousemove $((X + 6 + 8 + 20)) $((client + 68 + 32 + 10)) click 1
+xdotool keydown alt key F4 keyup alt
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+status=0
+wait $pid || status=$?
+[ "$status" = 0 ] || { echo "FAIL: the program ended with status $status"; exit 1; }
+grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: closing did not write the settings"; exit 1; }
 
 echo "real window: 1 passed, 0 failed"
