@@ -3,7 +3,7 @@ MAKEFLAGS += --no-print-directory
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: run test test-sanitize bench build deps fuzz
+.PHONY: run test test-sanitize bench build deps fuzz install package
 
 deps:
 	@scripts/install-deps
@@ -51,3 +51,14 @@ fuzz:
 	@work=$$(mktemp -d) && trap 'rm -rf "$$work"' EXIT && \
 	  build-fuzz/fuzz/settings_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
 	    "$$work" tests/fuzz/settings_corpus
+
+# The program installed under PREFIX (the executable that keeps its settings in the user's
+# configuration folder), and the Debian package of it, zelvan_1.4_amd64.deb, in this folder.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
+	@cp $(BUILD)/zelvan_*.deb .
+	@ls zelvan_*.deb

@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "app/messagebox.h"
+#include "app/screenawake.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
 #include "panel/timedisplay.h"
@@ -61,10 +62,12 @@ void TZelvanTimer::StartButtonClick(QObject*)
         if (LightsItem->isChecked())
             light(Lighting::Inhalation);
         StartButton->Tag = 1;
+        m_screenAwake->hold();
     } else {
         UserItem->menuAction()->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
+        m_screenAwake->release();
     }
 }
 

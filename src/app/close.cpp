@@ -3,8 +3,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 
 #include "app/messagebox.h"
+#include "app/screenawake.h"
 #include "core/exception.h"
 #include "settings/settingsfile.h"
 
@@ -19,6 +21,8 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
         ShowException(e.message());
         return;
     }
+    // The program ends: the screen may rest again.
+    m_screenAwake->release(true);
     QMainWindow::closeEvent(event);
 }
 
@@ -34,5 +38,7 @@ void TZelvanTimer::FormClose(QObject*)
     settings.sounds = SoundsItem->isChecked();
     settings.beginner = BeginnerItem->isChecked();
     settings.russian = RussianItem->isChecked();
+    // The user's own settings folder may not be there before the first close.
+    QDir().mkpath(settingsFolder());
     writeSettings(settingsPath(), settings);
 }

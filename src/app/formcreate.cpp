@@ -57,9 +57,15 @@ void TZelvanTimer::FormCreate()
         SetLanguage(RussianBase);
 }
 
+QString TZelvanTimer::settingsFolder() const
+{
+    return m_services.settingsFolder.isEmpty() ? m_services.programFolder
+                                               : m_services.settingsFolder;
+}
+
 QString TZelvanTimer::settingsPath() const
 {
-    return QDir(m_services.programFolder).filePath(SettingsFileName);
+    return QDir(settingsFolder()).filePath(SettingsFileName);
 }
 
 void TZelvanTimer::applySettings(const TimerSettings& settings)

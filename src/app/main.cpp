@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "about/programpicture.h"
@@ -23,14 +24,17 @@ int main(int argc, char* argv[])
     // The window scales itself to the screen's resolution once, at creation, and keeps the map's
     // own pixel constants unscaled; the toolkit's scaling would enlarge everything again.
     preset("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The big digits change every second: their glyphs are kept rendered rather than drawn from
-    // their outlines each time, which the toolkit does by default above 64 pixels.
-    preset("QT_MAX_CACHED_GLYPH_SIZE", "256");
     // A tick repaints at once, in the same wake-up, instead of 5 ms later in another.
     preset("QT_QPA_UPDATE_IDLE_TIME", "0");
     TApplication application(argc, argv);
     WindowServices services;
+    // The executable's real folder, also when it is started through a link.
     services.programFolder = QCoreApplication::applicationDirPath();
+#ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
+    services.settingsFolder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("zelvan"));
+#endif
     LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(CuePlayerModule));
     services.cuePlayer = &cuePlayer;
     TZelvanTimer window(services);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/screenawake.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "core/scaling.h"
@@ -50,6 +51,7 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     // The modes' procedures reach the window through this from the first handler on.
     ZelvanTimer = this;
     setObjectName(QStringLiteral("ZelvanTimer"));
+    m_screenAwake = new ScreenAwake(this);
     setFont(faceOf(QStringLiteral("MS Sans Serif"), 11));
     createMenus();
     createControls();

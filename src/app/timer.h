@@ -24,6 +24,7 @@ class Lamp;
 class TagButton;
 class TimeDisplay;
 class TimePicker;
+class ScreenAwake;
 
 // What the time displays show as designed, and while switched off.
 inline const QString ZeroTimeText = QStringLiteral("0:00:00");
@@ -157,6 +158,7 @@ private:
     // Every control laid out at a design position, in the order they are created.
     QList<QWidget*> controls() const;
     void focusWindowChanged(QWindow* focus);
+    QString settingsFolder() const;
     QString settingsPath() const;
     void applySettings(const TimerSettings& settings);
     // Base + offset texts on every menu, group box, label and the Start button.
@@ -167,6 +169,7 @@ private:
     void showTimeOfDay();
 
     WindowServices m_services;
+    ScreenAwake* m_screenAwake = nullptr;
     // The RAD picker's change handler: the current mode's.
     ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
     // The ticks since Start; TotalTime is derived from it.

@@ -13,6 +13,9 @@ struct WindowServices
 {
     // The folder the cue files are played from: the executable's folder in the program.
     QString programFolder;
+    // The folder of timer.ini: the program's folder too, unless the program is installed, when
+    // it is the user's own; empty: the program's folder. Made at the first close if missing.
+    QString settingsFolder;
     // Not owned; outlives the window.
     CuePlayer* cuePlayer = nullptr;
     // How the caption, the pickers and the time displays write a time.

@@ -30,3 +30,9 @@ clickBegin() {
   sleep 0.5
   [ "$(middleOf "$LAMP_X" '#FFFF00' "$Y")" = "$LAMP_ROW" ]
 }
+
+# The darkest grey level, 0 to 255, in the screen's rectangle X Y WIDTH HEIGHT.
+darkest() {
+  import -window root -crop "$3x$4+$1+$2" -colorspace gray -depth 8 txt:- |
+    grep -o 'gray([0-9]*)' | tr -dc '0-9\n' | sort -n | head -1
+}

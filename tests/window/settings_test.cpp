@@ -85,4 +85,15 @@ TEST_F(Settings, AFailedWriteKeepsTheWindowOpenAndTheNextCloseTriesAgain)
     EXPECT_TRUE(QFile::exists(settingsPath()));
 }
 
+TEST_F(Settings, AnInstalledProgramKeepsItsSettingsInTheUsersFolderMadeAtTheFirstClose)
+{
+    settingsFolder = programFolder.filePath("home/.config/zelvan");
+    restart();
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(QFile::exists(settingsFolder + "/timer.ini"));
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace

@@ -25,6 +25,7 @@ void WindowTest::restart(const QString& folder)
 {
     window.reset();
     WindowServices services{.programFolder = folder.isEmpty() ? programFolder.path() : folder,
+                            .settingsFolder = settingsFolder,
                             .cuePlayer = cuePlayer,
                             .timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
                             .pixelsPerInch = pixelsPerInch};

@@ -1,24 +1,23 @@
 #!/usr/bin/env bash
-# The real program in a real X window: it opens with the time of day as its caption and the
-# program's name as its class, Begin lights the inhalation lamp at once, and with the sounds on
-# the exercise goes on, its cues played from beside the program wherever it was started.
-# Run under xvfb-run with the program as the only argument.
+# A session with the real program in a real X window, as a person has it: started from /, it
+# opens with the time of day as its caption and the program's name as its class; Begin lights
+# the inhalation lamp at once; with the sounds on the exercise goes on, its cues played from the
+# program's folder; Alt+F4 in the RAD picker closes it cleanly and writes its settings.
+# Run under xvfb-run: session.sh PROGRAM SETTINGS_FILE, where SETTINGS_FILE is the timer.ini the
+# program reads (it is written with the sounds on first) and must write at close.
 set -euo pipefail
 source "$(dirname "$0")/begin.sh"
+program=$1
+settings=$2
+printf '[Switches]\nSounds=1\n' > "$settings"
 
-# A copy of the program's folder, with the sounds switched on.
-folder=$(mktemp -d)
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
-printf '[Switches]\nSounds=1\n' > "$folder/timer.ini"
-program=$folder/zelvan
-
-cd / # the program finds its cue files and settings beside itself, wherever it is started
+cd /
 "$program" & pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 
 window=
 for _ in $(seq 50); do
-  window=$(xdotool search --class Zelvan 2>/dev/null | tail -1 || true)
+  window=$(xdotool search --pid $pid 2>/dev/null | tail -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -32,6 +31,10 @@ xprop -id "$window" WM_CLASS | grep -q '"Zelvan"' || { echo "FAIL: class is not 
 
 lampOf "$window"
 [ -n "$LAMP_ROW" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
+# The big digits of the cycle display (box (202, 2) + display (2, 15), 369 x 148) are drawn.
+client=$((LAMP_ROW - (168 + 40 + 20)))
+[ "$(darkest $((X + 204)) $((client + 17)) 369 148)" -lt 40 ] ||
+  { echo "FAIL: the cycle display shows no digits"; exit 1; }
 clickBegin "$window" || { echo "FAIL: Begin did not light the inhalation lamp yellow"; exit 1; }
 
 # The third second is an exhalation second: its lamp (180, 40 in the map) is green only if the
@@ -41,14 +44,11 @@ exhalation=$(middleOf $((X + 6 + 180 + 32)) '#008000' "$Y")
 [ "$exhalation" = "$LAMP_ROW" ] || { echo "FAIL: the exercise stopped: its cues did not play"; exit 1; }
 
 # Alt+F4 in the RAD picker (parameter box (6, 68) + picker (8, 32)) closes the window as a
-# person does: the settings are written beside the program and the program ends cleanly.
-client=$((LAMP_ROW - (168 + 40 + 20)))
+# person does: the settings are written and the program ends cleanly.
 xdotool mousemove $((X + 6 + 8 + 20)) $((client + 68 + 32 + 10)) click 1
 xdotool keydown alt key F4 keyup alt
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 status=0
 wait $pid || status=$?
 [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status"; exit 1; }
-grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: closing did not write the settings"; exit 1; }
-
-echo "real window: 1 passed, 0 failed"
+grep -q '^PDA=10' "$settings" || { echo "FAIL: closing did not write $settings"; exit 1; }

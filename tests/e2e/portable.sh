@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The portable program: a copy of its folder, its settings beside it.
+# Run under xvfb-run: portable.sh PROGRAM
+set -euo pipefail
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+"$(dirname "$0")/session.sh" "$folder/zelvan" "$folder/timer.ini"
+echo "portable program: 1 passed, 0 failed"
