@@ -9,6 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/begin.sh"
 program=$1
 settings=$2
+# In a sanitizer build: whole stacks for the leaks of the platform's libraries, which the
+# suppressions name by library and which the quick unwinder would cut short.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 printf '[Switches]\nSounds=1\n' > "$settings"
 
 cd /
