@@ -4,16 +4,16 @@
 # Usage: as_ordinary_user.sh UNIT_TEST_PROGRAM
 set -euo pipefail
 program=$1
+run=$(dirname "$0")/../all_must_run.sh
 filter='*ForAnOrdinaryUser'
 if [ "$(id -u)" -ne 0 ]; then
-  exec "$program" --gtest_filter="$filter"
+  "$run" "$filter" "$program"
+  exit
 fi
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$program" "$copy/"
 chmod 755 "$copy" "$copy/$(basename "$program")"
 cd "$copy"
-setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$copy" TMPDIR=/tmp \
-  "$copy/$(basename "$program")" --gtest_filter="$filter" 2>&1 | tee "$copy/log"
-# Every one of them ran, none was skipped.
-grep -q '^\[  PASSED  \] [1-9]' "$copy/log" && ! grep -q SKIPPED "$copy/log"
+"$run" "$filter" setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$copy" TMPDIR=/tmp \
+  "$copy/$(basename "$program")"

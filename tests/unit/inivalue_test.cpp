@@ -30,6 +30,8 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalIntegersOnly)
         {"2147483648", std::nullopt}, // out of range
         {"-2147483649", std::nullopt},
         {"$123456789", std::nullopt}, // nine significant digits
+        {"$100000000", std::nullopt}, // nine, zeros among them
+        {"0x100000000", std::nullopt},
         {"0x", std::nullopt},
         {"$", std::nullopt},
         {"+", std::nullopt},

@@ -81,6 +81,13 @@ TEST_F(SettingsFile, ValuesThatAreNoIntegersOrNoTimeOfDayTakeTheirDefault)
 
     write("[Timer settings]\nPDA=-5\nExhalationTime=30s\n");
     EXPECT_EQ(readSettings(path), TimerSettings{});
+
+    // Any integer but 0 switches a switch on, off by default or not.
+    write("[Switches]\nSounds=-1\nLights=$FFFFFFFF\n[User]\nBeginner=$100000000\n");
+    const TimerSettings on = readSettings(path);
+    EXPECT_TRUE(on.sounds);
+    EXPECT_TRUE(on.lights);
+    EXPECT_TRUE(on.beginner); // not an integer: the default
 }
 
 TEST_F(SettingsFile, WritingKeepsWhatItDoesNotKnowAndReplacesItsOwnKeys)

@@ -38,6 +38,18 @@ TEST(LoadText, TheAboutTextHasTheSameParagraphsInBothLanguages)
     EXPECT_EQ(LoadText(RussianBase + 149), QString::fromUtf8("Благодарности."));
 }
 
+TEST(LoadText, GroupBoxCaptionsKeepABlankAtBothEndsInBothLanguages)
+{
+    using namespace TextOffset;
+    for (int base : {EnglishBase, RussianBase}) {
+        for (int offset : {TimeGroupBox, CycleGroupBox, ParamGroupBox, MapGroupBox}) {
+            const QString text = LoadText(base + offset);
+            EXPECT_TRUE(text.startsWith(u' ') && text.endsWith(u' ')) << base + offset;
+            EXPECT_EQ(text.mid(1, text.size() - 2), text.trimmed()) << base + offset;
+        }
+    }
+}
+
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
     for (int id : {0, EnglishBase, EnglishBase + 50, RussianBase + 99, RussianBase + 158, -1})

@@ -50,4 +50,17 @@ TEST(TimeFormat, SystemFormatCarriesNoTimeZone)
     EXPECT_FALSE(TimeFormat::system().format().contains(u't'));
 }
 
+TEST(TimeFormat, ShowsSecondsWithoutTheTimeZoneUnderARealLocale)
+{
+    if (QLocale::system().name() == QStringLiteral("C"))
+        GTEST_SKIP() << "the C locale's short and long formats coincide; ctest runs this under "
+                        "en_US.UTF-8 and ru_RU.UTF-8";
+    // The long format, not the short one, which leaves the seconds out.
+    const TimeFormat format = TimeFormat::system();
+    const QString shown = format.render(SecondsToTime(13 * 3600 + 4 * 60 + 7));
+    EXPECT_TRUE(shown.contains(QStringLiteral(":04:07"))) << shown.toStdString();
+    EXPECT_FALSE(format.format().contains(u't')) << format.format().toStdString();
+    EXPECT_EQ(shown, shown.trimmed());
+}
+
 } // namespace

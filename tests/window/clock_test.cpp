@@ -16,6 +16,7 @@
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
+#include "modes/breathing.h"
 #include "sound/sdlcueplayer.h"
 #include "texts/texttable.h"
 
@@ -42,6 +43,12 @@ protected:
             if (lamps[i]->fillColor() != QColor(Colors::Silver))
                 lit = lit ? -1 : i + 1;
         return lit;
+    }
+    // The colour the lamp shows in the middle of its circle, as painted.
+    static QColor shownColour(QWidget* lamp)
+    {
+        const QImage image = lamp->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
     }
     QColor lamp(int i) const
     {
@@ -170,8 +177,15 @@ TEST_F(Clock, ACueThatCannotPlayStopsTheExerciseBeforeItsBox)
     window->SoundsItem->setChecked(true);
     player.fail = true;
     bool runningUnderBox = true;
+    QString cycleUnderBox;
+    QColor lampUnderBox;
+    int gaugeUnderBox = -1;
     whileBoxOpen = [&] {
         runningUnderBox = running();
+        // The failing second is already drawn while the box is open.
+        cycleUnderBox = window->CycleShower->text();
+        lampUnderBox = shownColour(window->Shape1);
+        gaugeUnderBox = window->Gauge1->percent();
         tick(3); // the timer goes on ticking under the box
     };
     start();
@@ -182,6 +196,9 @@ TEST_F(Clock, ACueThatCannotPlayStopsTheExerciseBeforeItsBox)
     EXPECT_EQ(messages[0].caption, "Error");
     EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
     EXPECT_FALSE(runningUnderBox);
+    EXPECT_EQ(cycleUnderBox, "0:00:01");
+    EXPECT_EQ(lampUnderBox, QColor(Colors::Yellow));
+    EXPECT_EQ(gaugeUnderBox, 10);
     EXPECT_EQ(player.names.size(), 1); // the ticks under the box tried no further cue
     // The second was drawn before its cue failed, and stays.
     EXPECT_EQ(window->CycleSecond, 1);
@@ -286,6 +303,75 @@ TEST_F(Clock, TheTotalTimeStaysExactHoweverLongTheExercise)
         window->TimeItem->trigger();
     }
     EXPECT_EQ(window->TotalTime * SecondsPerDay, 10'000'000.0);
+}
+
+TEST_F(Clock, EachLightingPaintsItsOwnLampInItsColourAndTheOthersSilver)
+{
+    struct Row
+    {
+        Lighting lighting;
+        QRgb shape1, shape2, shape3, shape4;
+    };
+    using namespace Colors;
+    const Row rows[] = {
+        {Lighting::Inhalation, Yellow, Silver, Silver, Silver},
+        {Lighting::Exhalation, Silver, Green, Silver, Silver},
+        {Lighting::Push, Silver, Silver, Red, Silver},
+        {Lighting::DrawIn, Silver, Silver, Silver, Navy},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.lighting));
+        window->light(row.lighting);
+        EXPECT_EQ(shownColour(window->Shape1), QColor(row.shape1));
+        EXPECT_EQ(shownColour(window->Shape2), QColor(row.shape2));
+        EXPECT_EQ(shownColour(window->Shape3), QColor(row.shape3));
+        EXPECT_EQ(shownColour(window->Shape4), QColor(row.shape4));
+    }
+}
+
+TEST_F(Clock, TheCaptionShowsTheTimeOfDayWhileStopped)
+{
+    const QRegularExpression timeOfDay("^\\d{1,2}:\\d\\d:\\d\\d$");
+    // From creation on,
+    EXPECT_TRUE(timeOfDay.match(window->windowTitle()).hasMatch());
+    // on every tick before the first exercise,
+    window->setWindowTitle(QString());
+    tick();
+    EXPECT_TRUE(timeOfDay.match(window->windowTitle()).hasMatch());
+    // and after Stop.
+    start();
+    tick(2);
+    window->StartButtonClick(window->StartButton);
+    window->setWindowTitle(QString());
+    tick();
+    EXPECT_TRUE(timeOfDay.match(window->windowTitle()).hasMatch());
+}
+
+class LocaleClock : public Clock
+{
+protected:
+    void SetUp() override
+    {
+        systemTimeFormat = true;
+        Clock::SetUp();
+    }
+};
+
+TEST_F(LocaleClock, TheCaptionAndTheDisplaysShowSecondsUnderARealLocale)
+{
+    if (QLocale::system().name() == QStringLiteral("C"))
+        GTEST_SKIP() << "the C locale's short and long formats coincide; ctest runs this under "
+                        "en_US.UTF-8 and ru_RU.UTF-8";
+    const QRegularExpression withSeconds("\\d:\\d\\d:\\d\\d");
+    EXPECT_TRUE(withSeconds.match(window->windowTitle()).hasMatch())
+        << window->windowTitle().toStdString();
+    start();
+    tick(7);
+    EXPECT_TRUE(window->CycleShower->text().contains(QStringLiteral(":00:07")))
+        << window->CycleShower->text().toStdString();
+    EXPECT_TRUE(window->TimeShower->text().contains(QStringLiteral(":00:07")));
+    EXPECT_TRUE(window->PDAPicker->text().contains(QStringLiteral(":00:10")))
+        << window->PDAPicker->text().toStdString();
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include <QApplication>
+#include <QEvent>
+
 #include "core/exception.h"
 #include "panel/colors.h"
 #include "panel/gauge.h"
@@ -131,6 +134,43 @@ TEST(Gauge, SwitchedOffColoursInvertToo)
     gauge.SetProgress(0);
     EXPECT_EQ(coloursIn(gauge.picture(), 1, 100),
               (std::set{rgb(Colors::Silver), Inverted(Colors::Silver)}));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST(Gauge, RepaintsExactlyWhenItsShownPercentageChanges)
+{
+    Gauge gauge;
+    gauge.resize(101, 51);
+    gauge.SetMaxValue(300);
+    gauge.SetProgress(0);
+    gauge.show();
+    QApplication::processEvents();
+    PaintCounter paints;
+    gauge.installEventFilter(&paints);
+    struct Row
+    {
+        int progress;
+        bool repainted;
+    };
+    // 300 seconds: a second is a third of a percent.
+    for (const Row row : {Row{1, false}, {2, false}, {3, true}, {3, false}, {150, true}}) {
+        SCOPED_TRACE(row.progress);
+        paints.count = 0;
+        gauge.SetProgress(row.progress);
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count > 0, row.repainted);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "app/timepicker.h"
 #include "panel/gauge.h"
 #include "panel/timedisplay.h"
+#include "texts/texttable.h"
 
 namespace {
 
@@ -187,6 +188,48 @@ TEST_F(MainWindow, TheMenuBarTakesTheDesktopsMenuFont)
     EXPECT_EQ(window->MainMenu1->font().family(), menus.family());
     EXPECT_EQ(window->MainMenu1->font().pointSizeF(), menus.pointSizeF());
     EXPECT_NE(window->MainMenu1->font().family(), window->font().family());
+}
+
+TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
+{
+    struct Row
+    {
+        const char* english;
+        const char* russian;
+        std::function<QString(TZelvanTimer*)> shown;
+    };
+    const auto title = [](QMenu* TZelvanTimer::*menu) {
+        return [menu](TZelvanTimer* w) { return (w->*menu)->title(); };
+    };
+    const auto text = [](QAction* TZelvanTimer::*item) {
+        return [item](TZelvanTimer* w) { return (w->*item)->text(); };
+    };
+    const Row rows[] = {
+        {"User", "Пользователь", title(&TZelvanTimer::UserItem)},
+        {"Beginner", "Новичок", text(&TZelvanTimer::BeginnerItem)},
+        {"Experienced", "Опытный", text(&TZelvanTimer::ProfiItem)},
+        {"Setup", "Настройки", title(&TZelvanTimer::SetupItem)},
+        {"Time", "Время занятия", text(&TZelvanTimer::TimeItem)},
+        {"Seconds", "Время цикла", text(&TZelvanTimer::SecondsItem)},
+        {"Lights", "Светофор", text(&TZelvanTimer::LightsItem)},
+        {"Progress bars", "Индикаторы", text(&TZelvanTimer::ProgressItem)},
+        {"Sounds", "Звуки", text(&TZelvanTimer::SoundsItem)},
+        {"Language", "Язык", title(&TZelvanTimer::LanguageItem)},
+        {"Russian", "Русский", text(&TZelvanTimer::RussianItem)},
+        {"English", "Английский", text(&TZelvanTimer::EnglishItem)},
+        {"Help", "Помощь", title(&TZelvanTimer::HelpItem)},
+        {"About", "О программе", text(&TZelvanTimer::AboutItem)},
+    };
+    for (const bool russian : {false, true}) {
+        window->SetLanguage(russian ? RussianBase : EnglishBase);
+        for (const Row& row : rows)
+            EXPECT_EQ(row.shown(window.get()),
+                      QString::fromUtf8(russian ? row.russian : row.english));
+    }
+    // The group boxes show their captions with a blank at both ends, as written.
+    EXPECT_EQ(window->CycleGroupBox->title(), " Текущая секунда цикла (дыхательного акта) ");
+    window->SetLanguage(EnglishBase);
+    EXPECT_EQ(window->MapGroupBox->title(), " Breathe map ");
 }
 
 } // namespace

@@ -27,7 +27,9 @@ void WindowTest::restart(const QString& folder)
     WindowServices services{.programFolder = folder.isEmpty() ? programFolder.path() : folder,
                             .settingsFolder = settingsFolder,
                             .cuePlayer = cuePlayer,
-                            .timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
+                            .timeFormat = systemTimeFormat
+                                              ? TimeFormat::system()
+                                              : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
                             .pixelsPerInch = pixelsPerInch};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();

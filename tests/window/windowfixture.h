@@ -34,6 +34,8 @@ protected:
     // Sets a picker as the user does, so that its change handler runs.
     static void userSets(TimePicker* picker, int seconds);
 
+    // The user's own long time format instead of the pinned one.
+    bool systemTimeFormat = false;
     // Where the window keeps timer.ini; empty: beside the program.
     QString settingsFolder;
     // What the settings file beside the program holds when the window is made; none if empty.
