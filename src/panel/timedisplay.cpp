@@ -1,5 +1,6 @@
 #include "panel/timedisplay.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -12,9 +13,10 @@ void TimeDisplay::setText(const QString& text)
 {
     if (text == m_text)
         return;
-    const QRect before = inkRect(m_text);
+    const QRect before = m_ink;
     m_text = text;
-    update(before | inkRect(m_text));
+    m_ink = inkRect(m_text);
+    update(before | m_ink);
 }
 
 QRect TimeDisplay::inkRect(const QString& text) const
@@ -29,6 +31,19 @@ QRect TimeDisplay::inkRect(const QString& text) const
         .translated(left, baseline)
         .adjusted(-Smoothing, -Smoothing, Smoothing, Smoothing)
         .intersected(rect());
+}
+
+void TimeDisplay::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_ink = inkRect(m_text);
+    QWidget::changeEvent(event);
+}
+
+void TimeDisplay::resizeEvent(QResizeEvent* event)
+{
+    m_ink = inkRect(m_text);
+    QWidget::resizeEvent(event);
 }
 
 void TimeDisplay::paintEvent(QPaintEvent*)

@@ -19,10 +19,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Where `text` lands when drawn, its glyphs' edges and a pixel or two of smoothing included.
     QRect inkRect(const QString& text) const;
 
     QString m_text;
+    // Where the text shown lies, kept up to date with the font and the size.
+    QRect m_ink;
 };
