@@ -15,33 +15,18 @@
 #include <sys/stat.h>
 
 #include "sound/sdlcueplayer.h"
+#include "sound/waveheader.h"
 
 namespace {
 
 const QString goodCue = QStringLiteral(ZELVAN_PROGRAM_DIR "/inhalation.wav");
 
-// A PCM wave file header and silence: `frames` frames.
+// A wave file of `frames` frames of silence.
 std::string wave(int rate, int channels, int bits, long long frames)
 {
-    const auto le = [](std::string& out, unsigned long value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out += static_cast<char>(value >> (8 * i) & 0xFF);
-    };
     const long long data = frames * channels * bits / 8;
-    std::string out = "RIFF";
-    le(out, static_cast<unsigned long>(36 + data), 4);
-    out += "WAVEfmt ";
-    le(out, 16, 4);
-    le(out, 1, 2);
-    le(out, static_cast<unsigned long>(channels), 2);
-    le(out, static_cast<unsigned long>(rate), 4);
-    le(out, static_cast<unsigned long>(rate * channels * bits / 8), 4);
-    le(out, static_cast<unsigned long>(channels * bits / 8), 2);
-    le(out, static_cast<unsigned long>(bits), 2);
-    out += "data";
-    le(out, static_cast<unsigned long>(data), 4);
-    out.append(static_cast<std::size_t>(data), '\0');
-    return out;
+    return waveHeader(rate, channels, bits, static_cast<std::uint32_t>(data)) +
+           std::string(static_cast<std::size_t>(data), '\0');
 }
 
 QTemporaryDir& folder()

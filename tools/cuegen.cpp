@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sound/cue.h"
+#include "sound/waveheader.h"
 
 namespace {
 
@@ -87,31 +88,15 @@ Samples synthesise(Cue cue)
     return {};
 }
 
-void put(std::ofstream& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 bool writeWave(const std::filesystem::path& path, const Samples& samples)
 {
     std::ofstream out(path, std::ios::binary);
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    put(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    put(out, 16, 4); // format chunk size
-    put(out, 1, 2);  // PCM
-    put(out, 1, 2);  // mono
-    put(out, SampleRate, 4);
-    put(out, SampleRate * 2, 4); // bytes per second
-    put(out, 2, 2);              // bytes per frame
-    put(out, 16, 2);             // bits per sample
-    out.write("data", 4);
-    put(out, dataBytes, 4);
+    out << waveHeader(SampleRate, 1, 16, dataBytes); // mono
     for (double v : samples) {
-        const auto sample = static_cast<std::int16_t>(std::lround(v * Peak * 32767));
-        put(out, static_cast<std::uint16_t>(sample), 2);
+        const auto sample = static_cast<std::uint16_t>(std::lround(v * Peak * 32767));
+        out.put(static_cast<char>(sample & 0xFF));
+        out.put(static_cast<char>(sample >> 8));
     }
     return static_cast<bool>(out);
 }

@@ -8,6 +8,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+FileIdentity FileIdentity::of(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size,
+            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
 RegularFile::RegularFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -7,6 +7,19 @@
 
 #include <sys/stat.h>
 
+// Which file stands at a path, as far as a reader cares: another file there (replaced, rewritten
+// or touched) has another identity.
+struct FileIdentity
+{
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0;
+
+    static FileIdentity of(const struct stat& status);
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A file opened for reading only when it is a regular file. Opening never blocks, whatever
 // stands at the path (a FIFO, a device, a folder), and what was checked is what is read: the
 // check is made on the open file, not on the path.

@@ -7,17 +7,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include "core/regularfile.h"
 #include "sound/wavdecoder.h"
-
-namespace {
-
-long long modifiedNs(const struct stat& status)
-{
-    return static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000LL + status.st_mtim.tv_nsec;
-}
-
-} // namespace
 
 SdlCuePlayer::SdlCuePlayer()
 {
@@ -81,11 +71,8 @@ const std::vector<std::uint8_t>* SdlCuePlayer::samplesOf(const QString& path)
         m_decoded.erase(key);
         return nullptr;
     }
-    const auto same = [](const Decoded& d, const struct stat& s) {
-        return d.device == s.st_dev && d.inode == s.st_ino && d.size == s.st_size &&
-               d.modifiedNs == modifiedNs(s);
-    };
-    if (const auto it = m_decoded.find(key); it != m_decoded.end() && same(it->second, status))
+    if (const auto it = m_decoded.find(key);
+        it != m_decoded.end() && it->second.file == FileIdentity::of(status))
         return &it->second.samples;
 
     m_decoded.erase(key);
@@ -98,10 +85,8 @@ const std::vector<std::uint8_t>* SdlCuePlayer::samplesOf(const QString& path)
     std::vector<std::uint8_t> samples = decodeCue(*bytes, m_beforeAllocation);
     if (samples.empty())
         return nullptr;
-    const struct stat& opened = file.status();
     Decoded& decoded = m_decoded[key];
-    decoded = {static_cast<std::uint64_t>(opened.st_dev), static_cast<std::uint64_t>(opened.st_ino),
-               static_cast<long long>(opened.st_size), modifiedNs(opened), std::move(samples)};
+    decoded = {FileIdentity::of(file.status()), std::move(samples)};
     return &decoded.samples;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include "core/regularfile.h"
 #include "sound/cueplayer.h"
 
 // The cue player on SDL2's audio queue.
@@ -44,10 +45,7 @@ public:
 private:
     struct Decoded
     {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        long long size = 0;
-        long long modifiedNs = 0;
+        FileIdentity file;
         std::vector<std::uint8_t> samples;
     };
 

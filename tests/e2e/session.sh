@@ -6,7 +6,7 @@
 # Run under xvfb-run: session.sh PROGRAM SETTINGS_FILE, where SETTINGS_FILE is the timer.ini the
 # program reads (it is written with the sounds on first) and must write at close.
 set -euo pipefail
-source "$(dirname "$0")/begin.sh"
+source "$(dirname "$0")/xwindow.sh"
 program=$1
 settings=$2
 # In a sanitizer build: whole stacks for the leaks of the platform's libraries, which the

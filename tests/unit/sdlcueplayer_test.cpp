@@ -16,36 +16,23 @@
 
 #include "sound/lazycueplayer.h"
 #include "sound/sdlcueplayer.h"
+#include "sound/waveheader.h"
 #include "sound/wavdecoder.h"
 
 namespace {
 
 const QString goodCue = QStringLiteral(ZELVAN_PROGRAM_DIR "/inhalation.wav");
 
-// A wave file of `frames` frames of a soft ramp. `floating`: 32-bit IEEE float samples.
+// A wave file of `frames` frames of a soft ramp (of silence, in floats).
 QByteArray wave(int rate, int channels, int bits, long long frames, bool floating = false)
 {
-    const auto le = [](QByteArray& out, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.append(static_cast<char>(value >> (8 * i) & 0xFF));
-    };
     const long long dataBytes = frames * channels * bits / 8;
-    QByteArray out("RIFF");
-    le(out, static_cast<std::uint32_t>(36 + dataBytes), 4);
-    out.append("WAVEfmt ");
-    le(out, 16, 4);
-    le(out, floating ? 3 : 1, 2);
-    le(out, static_cast<std::uint32_t>(channels), 2);
-    le(out, static_cast<std::uint32_t>(rate), 4);
-    le(out, static_cast<std::uint32_t>(rate * channels * bits / 8), 4);
-    le(out, static_cast<std::uint32_t>(channels * bits / 8), 2);
-    le(out, static_cast<std::uint32_t>(bits), 2);
-    out.append("data");
-    le(out, static_cast<std::uint32_t>(dataBytes), 4);
     QByteArray data(dataBytes, '\0');
-    for (long long i = 0; i < dataBytes; ++i)
-        data[i] = static_cast<char>(floating ? 0 : (i * 7) & 0x1F);
-    return out + data;
+    for (long long i = 0; i < dataBytes && !floating; ++i)
+        data[i] = static_cast<char>((i * 7) & 0x1F);
+    return QByteArray::fromStdString(
+               waveHeader(rate, channels, bits, static_cast<std::uint32_t>(dataBytes), floating)) +
+           data;
 }
 
 // Bytes of device audio in `seconds`.
