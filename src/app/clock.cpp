@@ -34,6 +34,8 @@ void TZelvanTimer::TimerTimer(QObject*)
         ClearGauges();
         ClearLights();
     }
+    if (CycleSecond == PDASeconds)
+        ++m_actsCompleted;
     if (ProgressItem->isChecked())
         ProgressProc();
     if (LightsItem->isChecked())
@@ -62,12 +64,16 @@ void TZelvanTimer::StartButtonClick(QObject*)
         if (LightsItem->isChecked())
             light(Lighting::Inhalation);
         StartButton->Tag = 1;
+        m_exerciseStart = QDateTime::currentDateTime();
+        m_actsCompleted = 0;
         m_screenAwake->hold();
     } else {
         UserItem->menuAction()->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
         m_screenAwake->release();
+        if (const QString failure = logExercise(); !failure.isEmpty())
+            showAfterwards([failure] { ShowException(failure); });
     }
 }
 
@@ -89,15 +95,31 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
     try {
         body();
     } catch (const Exception& e) {
-        // Stop first: the ticks that arrive while the box is open then only refresh the
-        // caption, so no further cue is tried and no second box comes up. The box opens once
-        // the tick has returned, since the timer does not fire while its own handler runs, and
-        // the caption must go on showing the time of day under the box.
+        // The box opens once the tick has returned, since the timer does not fire while its
+        // own handler runs, and the caption must go on showing the time of day under the box.
+        // The exercise stops at once: the ticks that arrive while the box is open then only
+        // refresh the caption, so no further cue is tried and no second box comes up. Its
+        // journal line is written as it stops; a box about that comes after this one.
+        showAfterwards([message = e.message()] { ShowMessage(MessageKind::Error, message); });
         StartButtonClick(this);
-        QMetaObject::invokeMethod(
-            this, [message = e.message()] { ShowMessage(MessageKind::Error, message); },
-            Qt::QueuedConnection);
     }
+}
+
+void TZelvanTimer::showAfterwards(std::function<void()> box)
+{
+    m_boxesToShow.push_back(std::move(box));
+    // A box already waiting, or open, takes the later ones with it, one after another.
+    if (m_boxesToShow.size() > 1)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            while (!m_boxesToShow.empty()) {
+                m_boxesToShow.front()();
+                m_boxesToShow.pop_front();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int TZelvanTimer::languageBase() const

@@ -7,19 +7,26 @@
 
 #include "app/messagebox.h"
 #include "app/screenawake.h"
+#include "app/tagbutton.h"
 #include "core/exception.h"
 #include "settings/settingsfile.h"
 
 void TZelvanTimer::closeEvent(QCloseEvent* event)
 {
-    // A running exercise is simply dropped. Settings that cannot be written keep the window
-    // open, and the next close tries again.
+    // Settings that cannot be written keep the window open, and the next close tries again;
+    // a running exercise then goes on.
     try {
         FormClose(this);
     } catch (const Exception& e) {
         event->ignore();
         ShowException(e.message());
         return;
+    }
+    // A running exercise ends with the window, and is journalled as any other. The program
+    // ends after this, so a failure is told here and now.
+    if (StartButton->Tag != 0) {
+        if (const QString failure = logExercise(); !failure.isEmpty())
+            ShowException(failure);
     }
     // The program ends: the screen may rest again.
     m_screenAwake->release(true);

@@ -53,6 +53,7 @@ void TZelvanTimer::applyTexts(int base)
     UserItem->setTitle(text(UserMenu));
     BeginnerItem->setText(text(TextOffset::BeginnerItem));
     ProfiItem->setText(text(TextOffset::ProfiItem));
+    HistoryItem->setText(text(TextOffset::HistoryItem));
     SetupItem->setTitle(text(SetupMenu));
     TimeItem->setText(text(TextOffset::TimeItem));
     SecondsItem->setText(text(TextOffset::SecondsItem));

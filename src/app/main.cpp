@@ -6,6 +6,7 @@
 #include "about/programpicture.h"
 #include "app/application.h"
 #include "app/timer.h"
+#include "journal/historyloader.h"
 #include "sound/lazycueplayer.h"
 
 namespace {
@@ -37,6 +38,10 @@ int main(int argc, char* argv[])
 #endif
     LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(CuePlayerModule));
     services.cuePlayer = &cuePlayer;
+    services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModule)](
+                               const QString& journal, int base, int pixelsPerInch) {
+        ShowHistoryFromModule(module, journal, base, pixelsPerInch);
+    };
     TZelvanTimer window(services);
     window.show();
     // The first frame does not need the icon.

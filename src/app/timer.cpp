@@ -106,6 +106,8 @@ void TZelvanTimer::createMenus()
     UserItem = menu(MainMenu1->addMenu(QString()), "UserItem");
     BeginnerItem = item(UserItem, "BeginnerItem", &TZelvanTimer::BeginnerItemClick, true);
     ProfiItem = item(UserItem, "ProfiItem", &TZelvanTimer::ProfiItemClick, true);
+    UserItem->addSeparator();
+    HistoryItem = item(UserItem, "HistoryItem", &TZelvanTimer::HistoryItemClick, false);
 
     SetupItem = menu(MainMenu1->addMenu(QString()), "SetupItem");
     TimeItem = item(SetupItem, "TimeItem", &TZelvanTimer::TimeItemClick, true);

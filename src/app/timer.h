@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include <QColor>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -76,6 +78,8 @@ public:
     void PDAChange4Beginner(QObject* Sender);
     void ProfiItemClick(QObject* Sender);
     void PDAChange4Profi(QObject* Sender);
+    // The practice journal drawn.
+    void HistoryItemClick(QObject* Sender);
 
     // The display switches.
     void TimeItemClick(QObject* Sender);
@@ -106,6 +110,7 @@ public:
     QMenu* UserItem = nullptr;
     QAction* BeginnerItem = nullptr;
     QAction* ProfiItem = nullptr;
+    QAction* HistoryItem = nullptr;
     QMenu* SetupItem = nullptr;
     QAction* TimeItem = nullptr;
     QAction* SecondsItem = nullptr;
@@ -167,6 +172,12 @@ private:
     QString timeText(TimeValue value) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
+    QString journalPath() const;
+    // Adds the exercise that is ending to the journal, unless it lasted less than a second.
+    // Returns what to tell the user when it could not: only the first failure of a run.
+    QString logExercise();
+    // Shows a box once the handler that raised it has returned, after those raised before it.
+    void showAfterwards(std::function<void()> box);
 
     WindowServices m_services;
     ScreenAwake* m_screenAwake = nullptr;
@@ -174,6 +185,11 @@ private:
     ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
     // The ticks since Start; TotalTime is derived from it.
     long long m_elapsedSeconds = 0;
+    // For the journal: when the exercise began, and how many acts it went through to their end.
+    QDateTime m_exerciseStart;
+    long long m_actsCompleted = 0;
+    bool m_journalFailureReported = false;
+    std::deque<std::function<void()>> m_boxesToShow;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -22,4 +23,7 @@ struct WindowServices
     TimeFormat timeFormat = TimeFormat::system();
     // The screen's resolution the window is laid out for; empty: the screen's own.
     std::optional<int> pixelsPerInch;
+    // Shows the History window of the journal at journalPath, in the language of base, laid out
+    // for pixelsPerInch; returns when it is closed. Empty: there is none.
+    std::function<void(const QString& journalPath, int base, int pixelsPerInch)> showHistory;
 };

@@ -39,6 +39,22 @@ inline constexpr int StopText = 26;
 inline constexpr int ProductName = 27;
 inline constexpr int ProgrammingLabel = 28;
 inline constexpr int VersionLabel = 29;
+// The User menu's History item, and the History window.
+inline constexpr int HistoryItem = 30;
+inline constexpr int HistoryCaption = 31;
+inline constexpr int HistoryChartTitle = 32;
+inline constexpr int HistoryMinutesAxis = 33;
+inline constexpr int HistoryDayTip = 34; // %1 the day, %2 its minutes
+inline constexpr int HistoryDateColumn = 35;
+inline constexpr int HistoryTimeColumn = 36;
+inline constexpr int HistoryModeColumn = 37;
+inline constexpr int HistoryDurationColumn = 38;
+inline constexpr int HistoryActsColumn = 39;
+inline constexpr int HistorySkipped = 40;    // %1 how many lines
+inline constexpr int HistoryUnreadable = 41; // %1 the journal's path
+inline constexpr int HistoryEmpty = 42;
+inline constexpr int HistoryClose = 43;
+inline constexpr int HistoryPeriodColumn = 44;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

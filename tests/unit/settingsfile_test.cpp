@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/filesizelimit.h"
 #include "core/exception.h"
 #include "settings/settingsfile.h"
 
@@ -239,29 +237,6 @@ TEST_F(SettingsFile, WhatIsNoRegularFileIsNeitherReadNorReplaced)
     EXPECT_THROW(writeSettings(path, TimerSettings{}), EIniFileException);
     EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile());
 }
-
-// A full disk, simulated by a limit on the size of the files this process writes.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    sighandler_t m_oldHandler;
-};
 
 TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporaryFile)
 {

@@ -50,6 +50,20 @@ TEST(LoadText, GroupBoxCaptionsKeepABlankAtBothEndsInBothLanguages)
     }
 }
 
+TEST(LoadText, TheHistoryTextsAreThereInBothLanguagesWithTheirPlaceholders)
+{
+    using namespace TextOffset;
+    for (int offset = HistoryItem; offset <= HistoryPeriodColumn; ++offset) {
+        EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty()) << offset;
+        EXPECT_FALSE(LoadText(RussianBase + offset).isEmpty()) << offset;
+    }
+    for (int base : {EnglishBase, RussianBase}) {
+        EXPECT_TRUE(LoadText(base + HistoryDayTip).contains("%2")) << base;
+        EXPECT_TRUE(LoadText(base + HistorySkipped).contains("%1")) << base;
+        EXPECT_TRUE(LoadText(base + HistoryUnreadable).contains("%1")) << base;
+    }
+}
+
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
     for (int id : {0, EnglishBase, EnglishBase + 50, RussianBase + 99, RussianBase + 158, -1})

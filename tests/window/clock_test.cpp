@@ -224,6 +224,8 @@ TEST_F(Clock, ACueThatFailsForWantOfMemoryStopsTheExerciseWithOneBox)
     SdlCuePlayer sdl;
     sdl.setAllocationHook([](std::size_t) { throw std::bad_alloc(); });
     cuePlayer = &sdl;
+    // Played from the program's folder; the journal stays in the test's own.
+    settingsFolder = programFolder.path();
     restart(QStringLiteral(ZELVAN_PROGRAM_DIR));
     window->SoundsItem->setChecked(true);
     start();

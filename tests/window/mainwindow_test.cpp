@@ -27,6 +27,8 @@ QStringList structure(const QList<QAction*>& actions)
     for (const QAction* action : actions) {
         if (QMenu* menu = action->menu())
             names << menu->objectName() + "[" + structure(menu->actions()).join(' ') + "]";
+        else if (action->isSeparator())
+            names << "-";
         else
             names << action->objectName();
     }
@@ -36,7 +38,7 @@ QStringList structure(const QList<QAction*>& actions)
 TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
 {
     EXPECT_EQ(structure(window->MainMenu1->actions()),
-              QStringList({"UserItem[BeginnerItem ProfiItem]",
+              QStringList({"UserItem[BeginnerItem ProfiItem - HistoryItem]",
                            "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem "
                            "LanguageItem[RussianItem EnglishItem]]",
                            "HelpItem[AboutItem]"}));
@@ -208,6 +210,7 @@ TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
         {"User", "Пользователь", title(&TZelvanTimer::UserItem)},
         {"Beginner", "Новичок", text(&TZelvanTimer::BeginnerItem)},
         {"Experienced", "Опытный", text(&TZelvanTimer::ProfiItem)},
+        {"History…", "История…", text(&TZelvanTimer::HistoryItem)},
         {"Setup", "Настройки", title(&TZelvanTimer::SetupItem)},
         {"Time", "Время занятия", text(&TZelvanTimer::TimeItem)},
         {"Seconds", "Время цикла", text(&TZelvanTimer::SecondsItem)},

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/timepicker.h"
+#include "journal/history.h"
 
 void WindowTest::SetUp()
 {
@@ -30,7 +31,8 @@ void WindowTest::restart(const QString& folder)
                             .timeFormat = systemTimeFormat
                                               ? TimeFormat::system()
                                               : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
-                            .pixelsPerInch = pixelsPerInch};
+                            .pixelsPerInch = pixelsPerInch,
+                            .showHistory = ShowHistory};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();
 }

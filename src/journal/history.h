@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Shows the History window of the journal at `journalPath`, in the language of `base`
+// (EnglishBase or RussianBase), laid out for a screen of `pixelsPerInch`, and returns when the
+// user has closed it. Every call reads the journal afresh.
+void ShowHistory(const QString& journalPath, int base, int pixelsPerInch);

@@ -1,0 +1,214 @@
+#include "journal/historywindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "core/scaling.h"
+#include "journal/history.h"
+#include "journal/practicedays.h"
+#include "panel/colors.h"
+#include "texts/texttable.h"
+
+namespace {
+
+constexpr QSize DesignSize(640, 600);
+constexpr int ChartHeight = 300;
+constexpr int FontPixels = 11; // 8 points at 96 pixels per inch
+constexpr int Margin = 8;
+
+// Hours are not wrapped at a day: an exercise may last longer.
+QString clockText(long long seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
+        .arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+QString minutesText(double minutes)
+{
+    return QString::number(minutes, 'f', minutes == std::floor(minutes) ? 0 : 1);
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& reading, QDate today,
+                             int base, int pixelsPerInch, QWidget* parent)
+    : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch)
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(text(TextOffset::HistoryCaption));
+    const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPixelSize(scaled(FontPixels));
+    setFont(face);
+    resize(scaled(DesignSize.width()), scaled(DesignSize.height()));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
+    layout->setSpacing(scaled(Margin));
+
+    ChartView = new QChartView(this);
+    ChartView->setObjectName(QStringLiteral("ChartView"));
+    ChartView->setMinimumHeight(scaled(ChartHeight));
+    ChartView->setRenderHint(QPainter::Antialiasing, false);
+    layout->addWidget(ChartView);
+
+    Note = new QLabel(this);
+    Note->setObjectName(QStringLiteral("Note"));
+    Note->setWordWrap(true);
+    Note->hide();
+    layout->addWidget(Note);
+
+    Exercises = new QTableWidget(this);
+    Exercises->setObjectName(QStringLiteral("Exercises"));
+    Exercises->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Exercises->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Exercises->verticalHeader()->hide();
+    Exercises->verticalHeader()->setDefaultSectionSize(scaled(20));
+    layout->addWidget(Exercises, 1);
+
+    CloseButton = new QPushButton(text(TextOffset::HistoryClose), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setDefault(true);
+    CloseButton->setMinimumSize(scaled(75), scaled(25));
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+
+    fillChart(reading.contents, today);
+    fillTable(reading.contents);
+    if (!reading.readable)
+        Note->setText(text(TextOffset::HistoryUnreadable).arg(journalPath));
+    else if (reading.contents.skippedLines > 0)
+        Note->setText(text(TextOffset::HistorySkipped).arg(reading.contents.skippedLines));
+    else if (reading.contents.entries.empty())
+        Note->setText(text(TextOffset::HistoryEmpty));
+    Note->setVisible(!Note->text().isEmpty());
+}
+
+QString HistoryWindow::text(int offset) const
+{
+    return LoadText(m_base + offset);
+}
+
+void HistoryWindow::fillChart(const JournalContents& contents, QDate today)
+{
+    const std::vector<DayMinutes> days = minutesPerDay(contents.entries, today);
+    const auto scaled = [this](int length) { return scaledLength(length, m_pixelsPerInch); };
+    QFont labels = font();
+    QFont title = font();
+    title.setBold(true);
+
+    auto* chart = new QChart;
+    chart->setTitle(text(TextOffset::HistoryChartTitle));
+    chart->setTitleFont(title);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(scaled(4), scaled(4), scaled(4), scaled(4)));
+
+    Minutes = new QBarSet(text(TextOffset::HistoryMinutesAxis));
+    Minutes->setColor(QColor(Colors::Navy));
+    Minutes->setBorderColor(QColor(Colors::Navy));
+    double most = 0;
+    for (const DayMinutes& day : days) {
+        Minutes->append(day.minutes);
+        most = std::max(most, day.minutes);
+    }
+    connect(Minutes, &QBarSet::hovered, this, [this, days](bool over, int index) {
+        if (!over || index < 0 || index >= int(days.size())) {
+            QToolTip::hideText();
+            return;
+        }
+        const DayMinutes& day = days[std::size_t(index)];
+        QToolTip::showText(QCursor::pos(),
+                           text(TextOffset::HistoryDayTip)
+                               .arg(day.day.toString(Qt::ISODate), minutesText(day.minutes)));
+    });
+    auto* series = new QBarSeries;
+    series->setBarWidth(0.7);
+    series->append(Minutes);
+    chart->addSeries(series);
+
+    // Bar i stands at i. Thirty dates do not fit side by side, so a date marks every
+    // seventh day, counted back from today.
+    auto* dayAxis = new QCategoryAxis;
+    dayAxis->setRange(-0.5, double(days.size()) - 0.5);
+    dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dayAxis->setStartValue(-0.5);
+    for (int i = (int(days.size()) - 1) % 7; i < int(days.size()); i += 7)
+        dayAxis->append(days[std::size_t(i)].day.toString(QStringLiteral("dd.MM")), i);
+    dayAxis->setLabelsFont(labels);
+    dayAxis->setTitleFont(labels);
+    dayAxis->setTitleText(days.front().day.toString(Qt::ISODate) + QStringLiteral(" – ") +
+                          days.back().day.toString(Qt::ISODate));
+    dayAxis->setGridLineVisible(false);
+    chart->addAxis(dayAxis, Qt::AlignBottom);
+    series->attachAxis(dayAxis);
+
+    auto* minuteAxis = new QValueAxis;
+    minuteAxis->setRange(0, std::max(5.0, std::ceil(most)));
+    minuteAxis->applyNiceNumbers();
+    minuteAxis->setLabelFormat(QStringLiteral("%g"));
+    minuteAxis->setLabelsFont(labels);
+    minuteAxis->setTitleFont(labels);
+    minuteAxis->setTitleText(text(TextOffset::HistoryMinutesAxis));
+    chart->addAxis(minuteAxis, Qt::AlignLeft);
+    series->attachAxis(minuteAxis);
+
+    ChartView->setChart(chart);
+}
+
+void HistoryWindow::fillTable(const JournalContents& contents)
+{
+    using namespace TextOffset;
+    const std::vector<JournalEntry> latest = latestFirst(contents.entries, HistoryRows);
+    Exercises->setColumnCount(7);
+    Exercises->setHorizontalHeaderLabels(
+        {text(HistoryDateColumn), text(HistoryTimeColumn), text(HistoryModeColumn), text(PDALabel),
+         text(HistoryPeriodColumn), text(HistoryDurationColumn), text(HistoryActsColumn)});
+    Exercises->setRowCount(int(latest.size()));
+    for (int row = 0; row < int(latest.size()); ++row) {
+        const JournalEntry& entry = latest[std::size_t(row)];
+        const QString cells[] = {
+            entry.start.date().toString(Qt::ISODate),
+            entry.start.time().toString(QStringLiteral("HH:mm")),
+            text(entry.mode == PracticeMode::Experienced ? ProfiItem : BeginnerItem),
+            clockText(entry.radSeconds),
+            clockText(entry.periodSeconds),
+            clockText(entry.durationSeconds),
+            QString::number(entry.acts),
+        };
+        for (int column = 0; column < 7; ++column) {
+            auto* cell = new QTableWidgetItem(cells[column]);
+            // Numbers line up on their right, words on their left.
+            if (column >= 3)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Exercises->setItem(row, column, cell);
+        }
+    }
+    Exercises->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void ShowHistory(const QString& journalPath, int base, int pixelsPerInch)
+{
+    HistoryWindow window(journalPath, readJournal(journalPath), QDate::currentDate(), base,
+                         pixelsPerInch);
+    window.exec();
+}

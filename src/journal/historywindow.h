@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include "journal/journalfile.h"
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// What the journal holds, drawn: minutes per day for the last days up to `today` as bars, and
+// the latest exercises as a table, newest first. It only shows; it never writes.
+class HistoryWindow : public QDialog
+{
+public:
+    HistoryWindow(const QString& journalPath, const JournalReading& reading, QDate today, int base,
+                  int pixelsPerInch, QWidget* parent = nullptr);
+
+    QChartView* ChartView = nullptr;
+    // One value per day, oldest first.
+    QBarSet* Minutes = nullptr;
+    // Unreadable lines, an unreadable journal, or no exercise yet; hidden when none applies.
+    QLabel* Note = nullptr;
+    QTableWidget* Exercises = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    void fillChart(const JournalContents& contents, QDate today);
+    void fillTable(const JournalContents& contents);
+    QString text(int offset) const;
+
+    int m_base;
+    int m_pixelsPerInch;
+};

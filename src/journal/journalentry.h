@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+
+enum class PracticeMode { Beginner, Experienced };
+
+// One exercise as the journal keeps it.
+struct JournalEntry
+{
+    // When it began, in the local time of that moment, with that time's offset from UTC.
+    QDateTime start;
+    PracticeMode mode = PracticeMode::Beginner;
+    int radSeconds = 0;
+    int periodSeconds = 0;
+    // The total time shown when it ended.
+    long long durationSeconds = 0;
+    // The respiratory acts it went through to their last second.
+    long long acts = 0;
+
+    bool operator==(const JournalEntry&) const = default;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "journal/journalentry.h"
+#include "journal/journalformat.h"
+
+// The journal lies beside timer.ini.
+inline const QString JournalFileName = QStringLiteral("journal.csv");
+
+// Adds the line of `entry` at the end of the journal at `path`, beginning the file with its
+// header when it is new. Nothing already in the file is touched. False when the line could not
+// be written whole, or when something other than a regular file stands at the path.
+bool appendToJournal(const QString& path, const JournalEntry& entry);
+
+struct JournalReading
+{
+    JournalContents contents;
+    // False when a journal stands at the path but cannot be read; a missing one is empty.
+    bool readable = true;
+};
+
+JournalReading readJournal(const QString& path);

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../common/filesizelimit.h"
+#include "journal/journalfile.h"
+#include "journal/journalformat.h"
+#include "journal/practicedays.h"
+
+namespace {
+
+const std::string Header = std::string(JournalHeader) + "\n";
+
+QDateTime at(const char* isoDateTime)
+{
+    return QDateTime::fromString(QString::fromLatin1(isoDateTime), Qt::ISODate);
+}
+
+JournalEntry exercise(const char* start, long long seconds, long long acts = 0)
+{
+    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts};
+}
+
+// Each exercise read, written back as its line: what was read, field by field.
+std::vector<std::string> linesOf(const JournalContents& contents)
+{
+    std::vector<std::string> lines;
+    for (const JournalEntry& entry : contents.entries)
+        lines.push_back(journalLine(entry));
+    return lines;
+}
+
+TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
+{
+    struct Row
+    {
+        JournalEntry entry;
+        const char* line;
+    };
+    const Row rows[] = {
+        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60},
+         "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
+        // A zero offset is written as one, not as "Z"; a negative one keeps its half hour.
+        {{at("2026-01-02T23:59:59Z"), PracticeMode::Experienced, 86399, 3, 123456789012, 0},
+         "2026-01-02T23:59:59+00:00,experienced,86399,3,123456789012,0\n"},
+        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0},
+         "2026-03-08T00:00:00-03:30,beginner,3,7,1,0\n"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(journalLine(row.entry), row.line);
+        // And it reads back as the same exercise.
+        EXPECT_EQ(linesOf(parseJournal(row.line)), std::vector<std::string>{row.line});
+    }
+}
+
+TEST(ParseJournal, ReadsEveryExerciseItCanAndCountsTheLinesItCannot)
+{
+    const std::string good = "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n";
+    const std::string other = "2026-12-17T21:00:00+03:00,experienced,90,20,1800,20\n";
+    struct Row
+    {
+        const char* name;
+        std::string text;
+        std::vector<std::string> read;
+        int skipped;
+    };
+    const Row rows[] = {
+        {"good lines", Header + good + other, {good, other}, 0},
+        {"empty file", "", {}, 0},
+        {"blank lines only", "\n\r\n\n", {}, 0},
+        {"without a header", good + other, {good, other}, 0},
+        {"lines ended in CR LF",
+         Header + "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\r\n",
+         {good},
+         0},
+        {"a later version's extra fields",
+         std::string(JournalHeader) + ",pulse\n2026-12-16T07:30:05+03:00,beginner,10,7,600,60,72\n",
+         {good},
+         0},
+        {"a header in the middle", good + Header + other, {good, other}, 0},
+        {"a missing field",
+         Header + "2026-12-16T07:30:05+03:00,beginner,10,7,600\n" + good,
+         {good},
+         1},
+        {"text in a number",
+         Header + "2026-12-16T07:30:05+03:00,beginner,ten,7,600,60\n" + good,
+         {good},
+         1},
+        {"a number with text after it", "2026-12-16T07:30:05+03:00,beginner,10s,7,600,60\n", {}, 1},
+        {"a negative number", "2026-12-16T07:30:05+03:00,beginner,10,7,-600,60\n", {}, 1},
+        {"an empty number", "2026-12-16T07:30:05+03:00,beginner,10,,600,60\n", {}, 1},
+        {"a RAD of a day", "2026-12-16T07:30:05+03:00,beginner,86400,7,600,60\n", {}, 1},
+        {"a duration too large",
+         "2026-12-16T07:30:05+03:00,beginner,10,7,9223372036854775808,1\n",
+         {},
+         1},
+        {"an unknown mode", "2026-12-16T07:30:05+03:00,Beginner,10,7,600,60\n", {}, 1},
+        {"not a date", "yesterday,beginner,10,7,600,60\n", {}, 1},
+        {"an impossible date", "2026-02-30T07:30:05+03:00,beginner,10,7,600,60\n", {}, 1},
+        {"a line cut short at the end", Header + good + "2026-12-17T21:00", {good}, 1},
+        {"binary noise", std::string("\0\xff,\x01\n", 5) + good, {good}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const JournalContents contents = parseJournal(row.text);
+        EXPECT_EQ(linesOf(contents), row.read);
+        EXPECT_EQ(contents.skippedLines, row.skipped);
+    }
+}
+
+TEST(MinutesPerDay, SumsEachDayOfTheLastThirtyOnTheDayEachExerciseStarted)
+{
+    const QDate today(2026, 12, 16);
+    const std::vector<JournalEntry> entries = {
+        exercise("2026-12-10T07:00:00+03:00", 600),
+        exercise("2026-12-10T20:00:00+03:00", 330),  // the same day: 10 + 5.5 minutes
+        exercise("2026-12-12T23:59:30+03:00", 3600), // the whole hour on its start day
+        // Late in the evening in its own time, though already the next day in UTC.
+        exercise("2026-12-13T23:30:00-05:00", 120),
+        exercise("2026-11-17T12:00:00+03:00", 60),   // the first day drawn
+        exercise("2026-11-16T23:59:59+03:00", 6000), // the day before it
+        exercise("2026-12-16T00:00:00+03:00", 90),   // today, drawn at the right
+        exercise("2026-12-17T00:00:01+03:00", 6000), // tomorrow, by a clock set wrong
+    };
+    const std::vector<DayMinutes> days = minutesPerDay(entries, today);
+    ASSERT_EQ(days.size(), 30u);
+    std::map<QDate, double> practised;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(days[i].day, today.addDays(qint64(i) - 29));
+        if (days[i].minutes != 0)
+            practised[days[i].day] = days[i].minutes;
+    }
+    const std::map<QDate, double> expected = {
+        {QDate(2026, 11, 17), 1.0}, {QDate(2026, 12, 10), 15.5}, {QDate(2026, 12, 12), 60.0},
+        {QDate(2026, 12, 13), 2.0}, {QDate(2026, 12, 16), 1.5},
+    };
+    EXPECT_EQ(practised, expected);
+    // No practice at all: thirty days of zero.
+    for (const DayMinutes& day : minutesPerDay({}, today))
+        EXPECT_EQ(day.minutes, 0);
+}
+
+TEST(LatestFirst, GivesTheNewestExercisesFirstAndNoMoreThanAsked)
+{
+    std::vector<JournalEntry> entries;
+    for (int day = 1; day <= 25; ++day)
+        entries.push_back(exercise(
+            qPrintable(QStringLiteral("2026-11-%1T08:00:00+03:00").arg(day, 2, 10, QChar('0'))),
+            day));
+    // Written after a later one: the journal's order is not the clock's.
+    entries.push_back(exercise("2026-11-10T09:00:00+03:00", 100));
+    // The same moment as the last day's, written later: it comes first.
+    entries.push_back(exercise("2026-11-25T08:00:00+03:00", 200));
+    const std::vector<JournalEntry> latest = latestFirst(entries, 20);
+    ASSERT_EQ(latest.size(), 20u);
+    EXPECT_EQ(latest[0].durationSeconds, 200);
+    EXPECT_EQ(latest[1].durationSeconds, 25);
+    EXPECT_EQ(latest[2].durationSeconds, 24);
+    // Days 25 down to 8, with the exercise at 09:00 on day 10 before day 10's own.
+    const auto at10 = std::find_if(latest.begin(), latest.end(),
+                                   [](const JournalEntry& e) { return e.durationSeconds == 100; });
+    ASSERT_NE(at10, latest.end());
+    EXPECT_EQ((at10 + 1)->durationSeconds, 10);
+    EXPECT_EQ(latest.back().durationSeconds, 8);
+    EXPECT_EQ(latestFirst(entries, 100).size(), entries.size());
+}
+
+class JournalFile : public testing::Test
+{
+protected:
+    QByteArray contents() const
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    void write(const QByteArray& text) const
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(JournalFileName);
+    const JournalEntry first = {
+        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60};
+    const JournalEntry second = {
+        at("2026-12-16T20:00:00+03:00"), PracticeMode::Experienced, 90, 20, 1800, 20};
+};
+
+TEST_F(JournalFile, BeginsANewFileWithItsHeaderAndAddsEachLineAtTheEnd)
+{
+    ASSERT_TRUE(appendToJournal(path, first));
+    EXPECT_EQ(contents().toStdString(), Header + journalLine(first));
+    ASSERT_TRUE(appendToJournal(path, second));
+    EXPECT_EQ(contents().toStdString(), Header + journalLine(first) + journalLine(second));
+    const JournalReading reading = readJournal(path);
+    EXPECT_TRUE(reading.readable);
+    EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
+}
+
+TEST_F(JournalFile, KeepsEveryByteAlreadyThereEvenALineLeftWithoutItsEnd)
+{
+    // An edited file: a comment the program cannot read, CR LF, and no final line end.
+    const QByteArray old = "# my practice\r\n" + QByteArray::fromStdString(journalLine(first)) +
+                           "2026-12-16T09:00:00+03:00,begin";
+    write(old);
+    ASSERT_TRUE(appendToJournal(path, second));
+    EXPECT_EQ(contents(), old + "\n" + QByteArray::fromStdString(journalLine(second)));
+    const JournalReading reading = readJournal(path);
+    EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
+    EXPECT_EQ(reading.contents.skippedLines, 2);
+}
+
+TEST_F(JournalFile, AFullDiskFailsTheAppendAndLeavesTheEarlierLines)
+{
+    ASSERT_TRUE(appendToJournal(path, first));
+    const QByteArray before = contents();
+    {
+        const FileSizeLimit full(rlim_t(before.size()));
+        EXPECT_FALSE(appendToJournal(path, second));
+    }
+    EXPECT_EQ(contents(), before);
+    {
+        // Room for half a line: the half that was written is a line of its own, never the
+        // start of the next one.
+        const FileSizeLimit half(rlim_t(before.size() + 20));
+        EXPECT_FALSE(appendToJournal(path, second));
+    }
+    EXPECT_TRUE(contents().startsWith(before));
+    ASSERT_TRUE(appendToJournal(path, second));
+    const JournalReading reading = readJournal(path);
+    EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
+    EXPECT_EQ(reading.contents.skippedLines, 1);
+}
+
+TEST_F(JournalFile, WhatIsNoRegularFileIsNeitherWrittenNorWaitedFor)
+{
+    // A FIFO, with no reader: opening it must not wait for one.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    EXPECT_FALSE(appendToJournal(path, first));
+    EXPECT_FALSE(readJournal(path).readable);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(JournalFileName));
+    EXPECT_FALSE(appendToJournal(path, first));
+    EXPECT_FALSE(readJournal(path).readable);
+    // A missing journal is an empty one, and a missing folder fails the append.
+    const JournalReading none = readJournal(folder.filePath("none.csv"));
+    EXPECT_TRUE(none.readable);
+    EXPECT_TRUE(none.contents.entries.empty());
+    EXPECT_FALSE(appendToJournal(folder.filePath("no/journal.csv"), first));
+}
+
+TEST_F(JournalFile, AReadOnlyFolderOrFileFailsAndLosesNothingForAnOrdinaryUser)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+    ASSERT_TRUE(
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(appendToJournal(path, first));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(appendToJournal(path, first));
+    const QByteArray before = contents();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    EXPECT_FALSE(appendToJournal(path, second));
+    EXPECT_EQ(contents(), before);
+}
+
+} // namespace

@@ -1,0 +1,383 @@
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "../common/filesizelimit.h"
+#include "app/tagbutton.h"
+#include "app/timepicker.h"
+#include "core/exception.h"
+#include "journal/historyloader.h"
+#include "journal/historywindow.h"
+#include "journal/journalfile.h"
+#include "panel/colors.h"
+#include "texts/texttable.h"
+
+namespace {
+
+class Journal : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->SetLanguage(EnglishBase);
+    }
+
+    QString journalPath() const { return programFolder.filePath(JournalFileName); }
+    QByteArray journalBytes() const
+    {
+        QFile file(journalPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::vector<JournalEntry> logged() const
+    {
+        const JournalReading reading = readJournal(journalPath());
+        EXPECT_TRUE(reading.readable);
+        EXPECT_EQ(reading.contents.skippedLines, 0);
+        return reading.contents.entries;
+    }
+    void writeJournal(const QByteArray& bytes) const
+    {
+        QFile file(journalPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void click() { window->StartButtonClick(window->StartButton); }
+    // Begin, `seconds` ticks, Stop.
+    void exercise(int seconds)
+    {
+        click();
+        tick(seconds);
+        click();
+    }
+    // User, History; `whileOpen` sees the window, which is then closed.
+    void openHistory(const std::function<void(QDialog*)>& whileOpen)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "HistoryWindow")
+                return;
+            seen = true;
+            whileOpen(dialog);
+            dialog->reject();
+        });
+        window->HistoryItem->trigger();
+        EXPECT_TRUE(seen) << "no modal History window came up";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+TEST_F(Journal, StopWritesOneLineOfTheExerciseAsItWent)
+{
+    struct Row
+    {
+        bool experienced;
+        int rad;
+        int period;
+        int seconds;
+        long long acts;
+    };
+    const Row rows[] = {
+        {false, 10, 7, 25, 2},  // the acts ending at seconds 10 and 20
+        {false, 10, 7, 30, 3},  // the third ends on the last second
+        {false, 10, 7, 9, 0},   // none yet
+        {true, 90, 20, 185, 2}, // Experienced, with its own period
+        {false, 3, 7, 1, 0},    // the shortest that is journalled
+    };
+    std::vector<JournalEntry> expected;
+    for (const Row& row : rows) {
+        if (row.experienced)
+            window->ProfiItem->trigger();
+        else
+            window->BeginnerItem->trigger();
+        userSets(window->PDAPicker, row.rad);
+        if (row.experienced)
+            userSets(window->Period, row.period);
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+        exercise(row.seconds);
+        const QDateTime after = QDateTime::currentDateTime();
+        const std::vector<JournalEntry> entries = logged();
+        ASSERT_EQ(entries.size(), expected.size() + 1) << "exactly one line per exercise";
+        const JournalEntry& entry = entries.back();
+        EXPECT_EQ(entry.mode, row.experienced ? PracticeMode::Experienced : PracticeMode::Beginner);
+        EXPECT_EQ(entry.radSeconds, row.rad);
+        EXPECT_EQ(entry.periodSeconds, row.period);
+        EXPECT_EQ(entry.durationSeconds, row.seconds);
+        EXPECT_EQ(entry.acts, row.acts);
+        EXPECT_TRUE(before <= entry.start && entry.start <= after)
+            << qPrintable(entry.start.toString());
+        EXPECT_EQ(entry.start.offsetFromUtc(), before.offsetFromUtc());
+        expected.push_back(entry);
+    }
+    EXPECT_EQ(logged(), expected); // earlier lines stay as they were
+    EXPECT_TRUE(journalBytes().startsWith(QByteArray(JournalHeader.data()) + "\n"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Journal, AnExerciseOfLessThanASecondIsNotJournalled)
+{
+    exercise(0);
+    EXPECT_FALSE(QFile::exists(journalPath()));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Journal, ACueFailureAndAClosingWindowEndAnExerciseAndJournalItToo)
+{
+    userSets(window->PDAPicker, 10);
+    window->SoundsItem->setChecked(true);
+    click();
+    tick(12);
+    player.fail = true;
+    tick();
+    ASSERT_EQ(window->StartButton->Tag, 0);
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_EQ(logged().back().durationSeconds, 13);
+    EXPECT_EQ(logged().back().acts, 1);
+
+    player.fail = false;
+    click();
+    tick(4);
+    window->show();
+    ASSERT_TRUE(window->close());
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_EQ(logged().back().durationSeconds, 4);
+    // A window closed while stopped adds nothing.
+    restart();
+    window->show();
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(logged().size(), 2u);
+    ASSERT_EQ(messages.size(), 1u); // the cue's
+}
+
+TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
+{
+    // Weeks of practice, more than timer.ini needs: the limit below leaves the settings
+    // writable and the journal full.
+    for (int day = 0; day < 40; ++day)
+        exercise(5);
+    const QByteArray before = journalBytes();
+    ASSERT_GT(before.size(), 1000);
+    const QString failure = "Unable to write to " + journalPath() + ".";
+    {
+        const FileSizeLimit full(rlim_t(before.size()));
+        // A cue fails as the journal does: the cue's box first, then the journal's.
+        window->SoundsItem->setChecked(true);
+        player.fail = true;
+        click();
+        tick();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
+        EXPECT_EQ(messages[1].caption, "Zelvan");
+        EXPECT_EQ(messages[1].text, failure);
+        // Once per run: later failures, at Stop or at close, are silent.
+        player.fail = false;
+        exercise(3);
+        click();
+        tick(2);
+        window->show();
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(messages.size(), 2u);
+    }
+    EXPECT_EQ(journalBytes(), before);
+
+    // At close, a program that cannot journal says so before it ends.
+    restart();
+    {
+        const FileSizeLimit full(rlim_t(before.size()));
+        click();
+        tick(2);
+        window->show();
+        EXPECT_TRUE(window->close());
+    }
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].text, failure);
+    EXPECT_EQ(journalBytes(), before);
+}
+
+TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
+{
+    QTemporaryDir home;
+    settingsFolder = home.filePath("config/zelvan"); // not there before the first exercise
+    restart();
+    exercise(2);
+    const JournalReading reading = readJournal(home.filePath("config/zelvan/journal.csv"));
+    ASSERT_EQ(reading.contents.entries.size(), 1u);
+    EXPECT_FALSE(QFile::exists(journalPath()));
+    openHistory([](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QTableWidget*>("Exercises")->rowCount(), 1);
+    });
+}
+
+// Navy bars counted along a line just above the bottom of the plot, as painted.
+int barsPainted(HistoryWindow* history)
+{
+    QChartView* view = history->ChartView;
+    const QRectF plot = view->chart()->plotArea();
+    const QImage image = view->grab().toImage();
+    const QPoint from = view->mapFromScene(QPointF(plot.left(), plot.bottom() - 2));
+    const QPoint to = view->mapFromScene(QPointF(plot.right(), plot.bottom() - 2));
+    int bars = 0;
+    bool inBar = false;
+    for (int x = from.x(); x <= to.x(); ++x) {
+        const bool navy = (image.pixel(x, from.y()) & RGB_MASK) == (Colors::Navy & RGB_MASK);
+        bars += navy && !inBar;
+        inBar = navy;
+    }
+    return bars;
+}
+
+QStringList rowTexts(const QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+QStringList headerTexts(const QTableWidget* table)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage)
+{
+    const QDate today = QDate::currentDate();
+    const QDateTime yesterday(today.addDays(-1), QTime(21, 15, 40));
+    writeJournal(
+        QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
+                                  journalLine({yesterday.toOffsetFromUtc(yesterday.offsetFromUtc()),
+                                               PracticeMode::Experienced, 90, 20, 1200, 13})));
+    userSets(window->PDAPicker, 10);
+    exercise(60);
+    exercise(30);
+    const QString now = QDateTime::currentDateTime().toString("HH:mm");
+
+    for (const int base : {EnglishBase, RussianBase}) {
+        window->SetLanguage(base);
+        const bool english = base == EnglishBase;
+        openHistory([&](QDialog* dialog) {
+            auto* history = static_cast<HistoryWindow*>(dialog);
+            EXPECT_EQ(history->windowTitle(),
+                      english ? "Practice history" : QString::fromUtf8("История занятий"));
+            ASSERT_EQ(history->Minutes->count(), 30);
+            for (int day = 0; day < 28; ++day)
+                EXPECT_EQ(history->Minutes->at(day), 0) << day;
+            EXPECT_EQ(history->Minutes->at(28), 20.0); // yesterday
+            EXPECT_EQ(history->Minutes->at(29), 1.5);  // today, at the right
+            EXPECT_EQ(barsPainted(history), 2);
+            EXPECT_FALSE(history->Note->isVisible());
+
+            const QTableWidget* table = history->Exercises;
+            EXPECT_EQ(headerTexts(table), english ? QStringList({"Date", "Time", "Mode", "RAD",
+                                                                 "Period", "Duration", "Acts"})
+                                                  : QString::fromUtf8("Дата|Время|Режим|ПДА|Период|"
+                                                                      "Длительность|Акты")
+                                                        .split(u'|'));
+            ASSERT_EQ(table->rowCount(), 3);
+            const QString beginner = english ? "Beginner" : QString::fromUtf8("Новичок");
+            const QString experienced = english ? "Experienced" : QString::fromUtf8("Опытный");
+            const QString date = today.toString(Qt::ISODate);
+            EXPECT_EQ(rowTexts(table, 0),
+                      QStringList({date, now, beginner, "0:00:10", "0:00:07", "0:00:30", "3"}));
+            EXPECT_EQ(rowTexts(table, 1),
+                      QStringList({date, now, beginner, "0:00:10", "0:00:07", "0:01:00", "6"}));
+            EXPECT_EQ(rowTexts(table, 2),
+                      QStringList({today.addDays(-1).toString(Qt::ISODate), "21:15", experienced,
+                                   "0:01:30", "0:00:20", "0:20:00", "13"}));
+        });
+    }
+}
+
+TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
+{
+    struct Row
+    {
+        const char* name;
+        QByteArray journal; // none at all if null
+        bool folder;        // a folder where the journal should be
+        const char* note;
+        int rows;
+    };
+    const std::string good =
+        journalLine({QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6});
+    const Row rows[] = {
+        {"no journal yet", QByteArray(), false, "No exercises recorded yet.", 0},
+        {"two lines unreadable",
+         "start,mode\nnonsense\n" + QByteArray::fromStdString(good) + "1,2,3\n", false,
+         "Lines of the journal that could not be read and were skipped: 2.", 1},
+        {"a folder", QByteArray(), true, "Unable to read %1.", 0},
+        {"all read", QByteArray::fromStdString(good), false, "", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(journalPath());
+        QDir(programFolder.path()).rmdir(JournalFileName);
+        if (!row.journal.isNull())
+            writeJournal(row.journal);
+        if (row.folder) {
+            ASSERT_TRUE(QDir(programFolder.path()).mkdir(JournalFileName));
+        }
+        openHistory([&](QDialog* dialog) {
+            auto* history = static_cast<HistoryWindow*>(dialog);
+            QString note = QString::fromLatin1(row.note);
+            if (row.folder)
+                note = note.arg(journalPath());
+            EXPECT_EQ(history->Note->isVisible(), !note.isEmpty());
+            EXPECT_EQ(history->Note->text(), note);
+            EXPECT_EQ(history->Exercises->rowCount(), row.rows);
+        });
+    }
+}
+
+TEST_F(Journal, TheHistoryWindowScalesWithTheWindow)
+{
+    pixelsPerInch = 120;
+    restart();
+    openHistory([](QDialog* dialog) {
+        EXPECT_EQ(dialog->size(), QSize(800, 750));
+        EXPECT_EQ(dialog->font().pixelSize(), 14);
+        EXPECT_GE(static_cast<HistoryWindow*>(dialog)->ChartView->height(), 375);
+    });
+}
+
+TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
+{
+    QTemporaryDir folder;
+    const QString journal = folder.filePath(JournalFileName);
+    ASSERT_TRUE(appendToJournal(
+        journal, {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6}));
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown || shown->objectName() != "HistoryWindow")
+            return;
+        rows = shown->findChild<QTableWidget*>("Exercises")->rowCount();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    ShowHistoryFromModule(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + HistoryModule, journal,
+                          EnglishBase, 96);
+    EXPECT_EQ(rows, 1);
+
+    const QString missing = folder.filePath(HistoryModule);
+    try {
+        ShowHistoryFromModule(missing, journal, EnglishBase, 96);
+        ADD_FAILURE() << "no error for a missing module";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), "Unable to load " + missing);
+    }
+}
+
+} // namespace
