@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValueAxis>
 
 #include "../common/filesizelimit.h"
 #include "app/tagbutton.h"
@@ -278,6 +279,11 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_EQ(history->Minutes->at(28), 20.0); // yesterday
             EXPECT_EQ(history->Minutes->at(29), 1.5);  // today, at the right
             EXPECT_EQ(barsPainted(history), 2);
+            // The tallest bar stands whole under the top of the minutes axis.
+            const auto* minutes = qobject_cast<QValueAxis*>(
+                history->ChartView->chart()->axes(Qt::Vertical).value(0));
+            ASSERT_NE(minutes, nullptr);
+            EXPECT_GE(minutes->max(), 20.0);
             EXPECT_FALSE(history->Note->isVisible());
 
             const QTableWidget* table = history->Exercises;
