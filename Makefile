@@ -47,10 +47,13 @@ fuzz:
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
 	  > build-fuzz.configure.log || { cat build-fuzz.configure.log; exit 1; }
-	@cmake --build build-fuzz --target settings_fuzz -j $(JOBS)
+	@cmake --build build-fuzz --target settings_fuzz journal_fuzz -j $(JOBS)
 	@work=$$(mktemp -d) && trap 'rm -rf "$$work"' EXIT && \
-	  build-fuzz/fuzz/settings_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
-	    "$$work" tests/fuzz/settings_corpus
+	for target in settings journal; do \
+	  mkdir "$$work/$$target" && \
+	  build-fuzz/fuzz/$${target}_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
+	    "$$work/$$target" tests/fuzz/$${target}_corpus || exit 1; \
+	done
 
 # The program installed under PREFIX (the executable that keeps its settings in the user's
 # configuration folder), and the Debian package of it, zelvan_1.4_amd64.deb, in this folder.

@@ -11,7 +11,9 @@ export HOME=$prefix/home
 unset XDG_CONFIG_HOME
 mkdir -p "$HOME/.config/zelvan"
 "$(dirname "$0")/session.sh" "$prefix/bin/zelvan" "$HOME/.config/zelvan/timer.ini"
-[ ! -e "$prefix/lib/zelvan/timer.ini" ] || { echo "FAIL: settings written beside the program"; exit 1; }
+for f in timer.ini journal.csv; do
+  [ ! -e "$prefix/lib/zelvan/$f" ] || { echo "FAIL: $f written beside the program"; exit 1; }
+done
 
 desktop-file-validate "$prefix/share/applications/org.example.Zelvan.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Zelvan.metainfo.xml"

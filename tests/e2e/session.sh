@@ -2,7 +2,9 @@
 # A session with the real program in a real X window, as a person has it: started from /, it
 # opens with the time of day as its caption and the program's name as its class; Begin lights
 # the inhalation lamp at once; with the sounds on the exercise goes on, its cues played from the
-# program's folder; Alt+F4 in the RAD picker closes it cleanly and writes its settings.
+# program's folder; Stop journals the exercise, and User, History opens the History window from
+# its module; Alt+F4 in the RAD picker, during a second exercise, closes it cleanly, writes its
+# settings and journals that exercise too.
 # Run under xvfb-run: session.sh PROGRAM SETTINGS_FILE, where SETTINGS_FILE is the timer.ini the
 # program reads (it is written with the sounds on first) and must write at close.
 set -euo pipefail
@@ -13,6 +15,8 @@ settings=$2
 # suppressions name by library and which the quick unwinder would cut short.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 printf '[Switches]\nSounds=1\n' > "$settings"
+journal=$(dirname "$settings")/journal.csv
+rm -f "$journal"
 
 cd /
 "$program" & pid=$!
@@ -46,6 +50,37 @@ sleep 3
 exhalation=$(middleOf $((X + 6 + 180 + 32)) '#008000' "$Y")
 [ "$exhalation" = "$LAMP_ROW" ] || { echo "FAIL: the exercise stopped: its cues did not play"; exit 1; }
 
+# Stop (where Begin was) ends the exercise, and its line is in the journal: Beginner, RAD 10.
+xdotool mousemove $((X + 6 + 58 + 41)) $((client + 68 + 66 + 12)) click 1
+sleep 0.5
+journalled() { grep -c '^[0-9T:+-]*,beginner,10,7,[0-9]*,[0-9]*$' "$journal" 2>/dev/null || true; }
+[ "$(journalled)" = 1 ] || { echo "FAIL: Stop did not journal the exercise"; exit 1; }
+
+# User, History: the menu's last item, reached with Up from the opened menu.
+xdotool mousemove $((X + 20)) $((Y + 8)) click 1
+sleep 0.3
+xdotool key Up key Return
+history=
+for _ in $(seq 50); do
+  history=$(xdotool search --all --onlyvisible --pid $pid --name 'История занятий|Practice history' \
+    2>/dev/null | head -1 || true)
+  [ -n "$history" ] && break
+  sleep 0.1
+done
+[ -n "$history" ] || { echo "FAIL: User, History opened no History window"; exit 1; }
+# Escape closes it: the modal window has the keyboard.
+xdotool key Escape
+closed=
+for _ in $(seq 50); do
+  xdotool search --all --onlyvisible --pid $pid --name 'История занятий|Practice history' \
+    > /dev/null 2>&1 || { closed=1; break; }
+  sleep 0.1
+done
+[ -n "$closed" ] || { echo "FAIL: Escape did not close the History window"; exit 1; }
+
+clickBegin "$window" || { echo "FAIL: the second Begin did not light the lamp"; exit 1; }
+sleep 2
+
 # Alt+F4 in the RAD picker (parameter box (6, 68) + picker (8, 32)) closes the window as a
 # person does: the settings are written and the program ends cleanly.
 xdotool mousemove $((X + 6 + 8 + 20)) $((client + 68 + 32 + 10)) click 1
@@ -55,3 +90,4 @@ status=0
 wait $pid || status=$?
 [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status"; exit 1; }
 grep -q '^PDA=10' "$settings" || { echo "FAIL: closing did not write $settings"; exit 1; }
+[ "$(journalled)" = 2 ] || { echo "FAIL: closing did not journal the running exercise"; exit 1; }

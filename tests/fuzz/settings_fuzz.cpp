@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check.h"
 #include "settings/settingsfile.h"
 
 namespace {
@@ -67,15 +68,6 @@ bool sameKeyLine(std::string_view before, std::string_view after)
 }
 
 } // namespace
-
-// Says which property failed, then ends the run as a crash, so that libFuzzer keeps the input.
-#define CHECK(holds)                                                                               \
-    do {                                                                                           \
-        if (!(holds)) {                                                                            \
-            std::fprintf(stderr, "failed: %s\n", #holds);                                          \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+
+// Says which property failed, then ends the run as a crash, so that libFuzzer keeps the input.
+#define CHECK(holds)                                                                               \
+    do {                                                                                           \
+        if (!(holds)) {                                                                            \
+            std::fprintf(stderr, "failed: %s\n", #holds);                                          \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)

@@ -1,0 +1,31 @@
+// Feeds journal.csv contents of every shape to the journal's reading. It checks that nothing
+// crashes, that no more is read or skipped than there are lines, and that every exercise read
+// is written back as a line that reads as the same exercise.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "check.h"
+#include "journal/journalformat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const JournalContents contents = parseJournal(text);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < text.size(); ++lines) {
+        const std::size_t newline = text.find('\n', at);
+        at = newline == std::string_view::npos ? text.size() : newline + 1;
+    }
+    CHECK(contents.entries.size() + std::size_t(contents.skippedLines) <= lines);
+    for (const JournalEntry& entry : contents.entries) {
+        const std::string line = journalLine(entry);
+        CHECK(line.find('\n') == line.size() - 1);
+        const JournalContents again = parseJournal(line);
+        CHECK(again.skippedLines == 0);
+        CHECK(again.entries.size() == 1);
+        CHECK(again.entries.front() == entry);
+        CHECK(journalLine(again.entries.front()) == line);
+    }
+    return 0;
+}
