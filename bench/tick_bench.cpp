@@ -1,5 +1,6 @@
 // What one second of an exercise costs: the breathing arithmetic alone, and the window's whole
-// tick with gauges, lamps and both displays (offscreen, so painting is left out).
+// tick with gauges, lamps and both displays (offscreen, so painting is left out). Its main runs
+// the journal's benchmarks too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
