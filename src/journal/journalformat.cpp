@@ -79,8 +79,9 @@ std::string journalLine(const JournalEntry& entry)
     std::string line = start.toStdString();
     line += ',';
     line += entry.mode == PracticeMode::Experienced ? ExperiencedName : BeginnerName;
-    for (long long number : {(long long)entry.radSeconds, (long long)entry.periodSeconds,
-                             entry.durationSeconds, entry.acts}) {
+    const long long numbers[] = {entry.radSeconds, entry.periodSeconds, entry.durationSeconds,
+                                 entry.acts};
+    for (long long number : numbers) {
         line += ',';
         line += std::to_string(number);
     }

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <unistd.h>
+
 #include "../common/filesizelimit.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -205,6 +207,27 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
     EXPECT_EQ(journalBytes(), before);
 }
 
+TEST_F(Journal, AReadOnlyJournalInAReadOnlyFolderIsToldOnceAndLosesNothingForAnOrdinaryUser)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+    exercise(5);
+    const QByteArray before = journalBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(journalPath(), QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(programFolder.path(), readOnly));
+    exercise(3);
+    exercise(2);
+    click();
+    tick();
+    EXPECT_TRUE(window->StartButton->Tag != 0); // the next exercise goes on
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Unable to write to " + journalPath() + ".");
+    EXPECT_EQ(journalBytes(), before);
+    ASSERT_TRUE(QFile::setPermissions(programFolder.path(), readOnly | QFileDevice::WriteOwner));
+}
+
 TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
 {
     QTemporaryDir home;
@@ -280,8 +303,8 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_EQ(history->Minutes->at(29), 1.5);  // today, at the right
             EXPECT_EQ(barsPainted(history), 2);
             // The tallest bar stands whole under the top of the minutes axis.
-            const auto* minutes = qobject_cast<QValueAxis*>(
-                history->ChartView->chart()->axes(Qt::Vertical).value(0));
+            const auto* minutes =
+                qobject_cast<QValueAxis*>(history->ChartView->chart()->axes(Qt::Vertical).value(0));
             ASSERT_NE(minutes, nullptr);
             EXPECT_GE(minutes->max(), 20.0);
             EXPECT_FALSE(history->Note->isVisible());

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs the unit tests that are about permissions, which mean nothing to root: as root, they run
+# Runs the tests that are about permissions, which mean nothing to root: as root, they run
 # as the user nobody from a copy of the test program that nobody may read.
-# Usage: as_ordinary_user.sh UNIT_TEST_PROGRAM
+# Usage: as_ordinary_user.sh TEST_PROGRAM
 set -euo pipefail
 program=$1
-run=$(dirname "$0")/../all_must_run.sh
+run=$(dirname "$0")/all_must_run.sh
 filter='*ForAnOrdinaryUser'
 if [ "$(id -u)" -ne 0 ]; then
   "$run" "$filter" "$program"
