@@ -63,7 +63,9 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
     layout->setSpacing(scaled(Margin));
 
-    ChartView = new QChartView(this);
+    // Made with its chart: a view made without one makes a chart of its own, which setChart
+    // would then leave to us.
+    ChartView = new QChartView(chartOf(reading.contents, today), this);
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setMinimumHeight(scaled(ChartHeight));
     ChartView->setRenderHint(QPainter::Antialiasing, false);
@@ -93,7 +95,6 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
 
-    fillChart(reading.contents, today);
     fillTable(reading.contents);
     if (!reading.readable)
         Note->setText(text(TextOffset::HistoryUnreadable).arg(journalPath));
@@ -109,7 +110,7 @@ QString HistoryWindow::text(int offset) const
     return LoadText(m_base + offset);
 }
 
-void HistoryWindow::fillChart(const JournalContents& contents, QDate today)
+QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
 {
     const std::vector<DayMinutes> days = minutesPerDay(contents.entries, today);
     const auto scaled = [this](int length) { return scaledLength(length, m_pixelsPerInch); };
@@ -172,7 +173,7 @@ void HistoryWindow::fillChart(const JournalContents& contents, QDate today)
     chart->addAxis(minuteAxis, Qt::AlignLeft);
     series->attachAxis(minuteAxis);
 
-    ChartView->setChart(chart);
+    return chart;
 }
 
 void HistoryWindow::fillTable(const JournalContents& contents)

@@ -29,7 +29,7 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
-    void fillChart(const JournalContents& contents, QDate today);
+    QChart* chartOf(const JournalContents& contents, QDate today);
     void fillTable(const JournalContents& contents);
     QString text(int offset) const;
 
