@@ -74,7 +74,6 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("Note"));
     Note->setWordWrap(true);
-    Note->hide();
     layout->addWidget(Note);
 
     Exercises = new QTableWidget(this);
