@@ -287,7 +287,11 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     userSets(window->PDAPicker, 10);
     exercise(60);
     exercise(30);
-    const QString now = QDateTime::currentDateTime().toString("HH:mm");
+    // When today's two began, as the journal has them.
+    const std::vector<JournalEntry> entries = logged();
+    ASSERT_EQ(entries.size(), 3u);
+    const QString first = entries[1].start.time().toString("HH:mm");
+    const QString second = entries[2].start.time().toString("HH:mm");
 
     for (const int base : {EnglishBase, RussianBase}) {
         window->SetLanguage(base);
@@ -320,9 +324,9 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             const QString experienced = english ? "Experienced" : QString::fromUtf8("Опытный");
             const QString date = today.toString(Qt::ISODate);
             EXPECT_EQ(rowTexts(table, 0),
-                      QStringList({date, now, beginner, "0:00:10", "0:00:07", "0:00:30", "3"}));
+                      QStringList({date, second, beginner, "0:00:10", "0:00:07", "0:00:30", "3"}));
             EXPECT_EQ(rowTexts(table, 1),
-                      QStringList({date, now, beginner, "0:00:10", "0:00:07", "0:01:00", "6"}));
+                      QStringList({date, first, beginner, "0:00:10", "0:00:07", "0:01:00", "6"}));
             EXPECT_EQ(rowTexts(table, 2),
                       QStringList({today.addDays(-1).toString(Qt::ISODate), "21:15", experienced,
                                    "0:01:30", "0:00:20", "0:20:00", "13"}));
