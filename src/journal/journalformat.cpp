@@ -32,6 +32,9 @@ std::optional<JournalEntry> entryOf(const std::vector<std::string_view>& fields)
         QString::fromLatin1(fields[0].data(), qsizetype(fields[0].size())), Qt::ISODate);
     if (!entry.start.isValid())
         return std::nullopt;
+    // The journal keeps whole seconds; a hand-written fraction is dropped, as the line would be
+    // written back.
+    entry.start = entry.start.addMSecs(-entry.start.time().msec());
     if (fields[1] == BeginnerName)
         entry.mode = PracticeMode::Beginner;
     else if (fields[1] == ExperiencedName)

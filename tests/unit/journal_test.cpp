@@ -83,6 +83,10 @@ TEST(ParseJournal, ReadsEveryExerciseItCanAndCountsTheLinesItCannot)
          {good},
          0},
         {"a header in the middle", good + Header + other, {good, other}, 0},
+        {"a fraction of a second",
+         "2026-12-16T07:30:05.75+03:00,beginner,10,7,600,60\n",
+         {good},
+         0},
         {"a missing field",
          Header + "2026-12-16T07:30:05+03:00,beginner,10,7,600\n" + good,
          {good},
@@ -111,6 +115,9 @@ TEST(ParseJournal, ReadsEveryExerciseItCanAndCountsTheLinesItCannot)
         EXPECT_EQ(linesOf(contents), row.read);
         EXPECT_EQ(contents.skippedLines, row.skipped);
     }
+    // A fraction of a second written by hand is read as the whole second the line keeps.
+    EXPECT_EQ(parseJournal("2026-12-16T07:30:05.75+03:00,beginner,10,7,600,60").entries,
+              parseJournal(good).entries);
 }
 
 TEST(MinutesPerDay, SumsEachDayOfTheLastThirtyOnTheDayEachExerciseStarted)
