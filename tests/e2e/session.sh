@@ -22,8 +22,9 @@ cd /
 "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 
+# Up to 20 s: a sanitizer build, next to another test, starts slowly.
 window=
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   window=$(xdotool search --pid $pid 2>/dev/null | tail -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
@@ -61,22 +62,28 @@ xdotool mousemove $((X + 20)) $((Y + 8)) click 1
 sleep 0.3
 xdotool key Up key Return
 history=
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   history=$(xdotool search --all --onlyvisible --pid $pid --name 'История занятий|Practice history' \
     2>/dev/null | head -1 || true)
   [ -n "$history" ] && break
   sleep 0.1
 done
 [ -n "$history" ] || { echo "FAIL: User, History opened no History window"; exit 1; }
-# Escape closes it: the modal window has the keyboard.
-xdotool key Escape
-closed=
-for _ in $(seq 50); do
-  xdotool search --all --onlyvisible --pid $pid --name 'История занятий|Practice history' \
-    > /dev/null 2>&1 || { closed=1; break; }
+# Escape closes it, once it has the keyboard: a slow program may map it before it takes the
+# focus, so the key is given to it, and given again while it stays open. It counts as closed
+# when two searches in a row do not find it, since one may miss it while windows change.
+gone=0
+for i in $(seq 50); do
+  if [ $((i % 10)) = 1 ]; then
+    timeout 2 xdotool windowfocus --sync "$history" 2>/dev/null || true
+    xdotool key Escape
+  fi
+  if xdotool search --all --onlyvisible --pid $pid --name 'История занятий|Practice history' \
+    > /dev/null 2>&1; then gone=0; else gone=$((gone + 1)); fi
+  [ $gone -ge 2 ] && break
   sleep 0.1
 done
-[ -n "$closed" ] || { echo "FAIL: Escape did not close the History window"; exit 1; }
+[ $gone -ge 2 ] || { echo "FAIL: Escape did not close the History window"; exit 1; }
 
 clickBegin "$window" || { echo "FAIL: the second Begin did not light the lamp"; exit 1; }
 sleep 2
