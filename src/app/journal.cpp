@@ -32,7 +32,7 @@ QString TZelvanTimer::logExercise()
     if (appendToJournal(path, entry) || m_journalFailureReported)
         return {};
     m_journalFailureReported = true;
-    return QStringLiteral("Unable to write to %1").arg(path);
+    return unableToWrite(path);
 }
 
 void TZelvanTimer::HistoryItemClick(QObject*)

@@ -20,6 +20,10 @@ private:
     QByteArray m_utf8;
 };
 
+// What the user is told of a file the program could not write (the settings, the journal);
+// ShowException ends it with a full stop.
+QString unableToWrite(const QString& path);
+
 // A value that cannot be turned into another type (a number of seconds into a time of day).
 class EConvertError : public Exception
 {

@@ -1,5 +1,7 @@
 // The module the program loads when the History window is first opened: the window and the
 // chart library it needs.
+#include <type_traits>
+
 #include "journal/history.h"
 #include "journal/historyloader.h"
 
@@ -8,3 +10,6 @@ zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch)
 {
     ShowHistory(journalPath, base, pixelsPerInch);
 }
+
+// The program calls it through this type.
+static_assert(std::is_same_v<decltype(&zelvanShowHistory), HistoryEntryFunction>);
