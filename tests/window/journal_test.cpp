@@ -6,7 +6,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
