@@ -8,12 +8,12 @@
 #include "about/bevelpanel.h"
 #include "about/programpicture.h"
 #include "core/scaling.h"
-#include "panel/colors.h"
+#include "core/colors.h"
+#include "core/face.h"
 
 namespace {
 
 constexpr QSize ClientSize(450, 349);
-constexpr int FontPixels = 11;        // 8 points at 96 pixels per inch
 constexpr int AddressFontPixels = 12; // 9 points
 
 } // namespace
@@ -30,9 +30,7 @@ TAboutDialog::TAboutDialog(int pixelsPerInch, QWidget* parent)
         control->setObjectName(QString::fromLatin1(name));
         control->setGeometry(scaledRect(design, pixelsPerInch));
     };
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPixelSize(scaled(FontPixels));
-    setFont(face);
+    setFont(windowFace(pixelsPerInch));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);

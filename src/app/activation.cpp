@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "app/messagebox.h"
+#include "messages/messagebox.h"
 #include "sound/cuecheck.h"
 
 void TZelvanTimer::FormActivate(QObject*)

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/messagebox.h"
+#include "messages/messagebox.h"
 #include "core/exception.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 
-// The program's title: the task bar names the program by it and the general error box is
-// headed by it. The main window's caption shows the time of day alone.
-inline const QString ApplicationTitle = QStringLiteral("Zelvan");
+#include "messages/messagebox.h"
 
 // The application object. It is also the general guard of the event loop: an error that
 // escapes a handler is shown in an error box headed by the title, and the program goes on.

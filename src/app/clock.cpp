@@ -1,14 +1,16 @@
 // The exercise clock: the tick, Start and Stop, and playing the cues.
 #include "app/timer.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QMenu>
 #include <QTime>
 
-#include "app/messagebox.h"
-#include "app/screenawake.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
+#include "messages/messagebox.h"
+#include "modes/modemap.h"
 #include "panel/timedisplay.h"
 #include "sound/cuecheck.h"
 #include "sound/cueplayer.h"
@@ -47,6 +49,29 @@ void TZelvanTimer::TimerTimer(QObject*)
     // Last, so that a cue that fails stops the exercise after its second has been drawn.
     if (SoundsItem->isChecked())
         SoundProc();
+    tellSecond();
+    if (std::exchange(m_cueFailed, false)) {
+        m_stopsAs = ExerciseEnd::CueFailure;
+        StartButtonClick(this);
+    }
+}
+
+void TZelvanTimer::tellSecond()
+{
+    const PracticeMode mode = practiceMode();
+    const ExerciseSecond second{
+        .cycleSecond = CycleSecond,
+        .radSeconds = PDASeconds,
+        .elapsedSeconds = m_elapsedSeconds,
+        .actsCompleted = m_actsCompleted,
+        .phase = ModeMap::phase(mode, CycleSecond, PDASeconds, ExhalationSeconds),
+        .cue = ModeMap::cue(mode, CycleSecond, PDASeconds, ExhalationSeconds),
+    };
+    if (second.phase != m_phase) {
+        m_phase = second.phase;
+        emit phaseChanged(second.phase);
+    }
+    emit secondShown(second);
 }
 
 void TZelvanTimer::StartButtonClick(QObject*)
@@ -64,17 +89,28 @@ void TZelvanTimer::StartButtonClick(QObject*)
         if (LightsItem->isChecked())
             light(Lighting::Inhalation);
         StartButton->Tag = 1;
-        m_exerciseStart = QDateTime::currentDateTime();
+        m_startedAt = QDateTime::currentDateTime();
         m_actsCompleted = 0;
-        m_screenAwake->hold();
+        m_phase = Lighting::Inhalation;
+        emit exerciseStarted();
+        emit phaseChanged(Lighting::Inhalation);
     } else {
         UserItem->menuAction()->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
-        m_screenAwake->release();
-        if (const QString failure = logExercise(); !failure.isEmpty())
-            showAfterwards([failure] { ShowException(failure); });
+        emit exerciseEnded(summary(std::exchange(m_stopsAs, ExerciseEnd::Stop)));
     }
+}
+
+ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
+{
+    return {.start = m_startedAt,
+            .mode = practiceMode(),
+            .radSeconds = PDASeconds,
+            .periodSeconds = ExhalationSeconds,
+            .durationSeconds = m_elapsedSeconds,
+            .actsCompleted = m_actsCompleted,
+            .end = end};
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)
@@ -96,33 +132,22 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
         body();
     } catch (const Exception& e) {
         // The box opens once the tick has returned, since the timer does not fire while its
-        // own handler runs, and the caption must go on showing the time of day under the box.
-        // The exercise stops at once: the ticks that arrive while the box is open then only
-        // refresh the caption, so no further cue is tried and no second box comes up. Its
-        // journal line is written as it stops; a box about that comes after this one.
-        showAfterwards([message = e.message()] { ShowMessage(MessageKind::Error, message); });
-        StartButtonClick(this);
+        // own handler runs, and the caption must go on showing the time of day under it. The
+        // exercise stops within this tick, once its second has been told: the ticks that arrive
+        // while the box is open then only refresh the caption, so no further cue is tried and
+        // no second box comes up. A box about its journal line comes after this one.
+        ShowAfterwards(
+            [message = e.messageIn(languageBase())] { ShowMessage(MessageKind::Error, message); });
+        m_cueFailed = true;
     }
-}
-
-void TZelvanTimer::showAfterwards(std::function<void()> box)
-{
-    m_boxesToShow.push_back(std::move(box));
-    // A box already waiting, or open, takes the later ones with it, one after another.
-    if (m_boxesToShow.size() > 1)
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            while (!m_boxesToShow.empty()) {
-                m_boxesToShow.front()();
-                m_boxesToShow.pop_front();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 int TZelvanTimer::languageBase() const
 {
     return RussianItem->isChecked() ? RussianBase : EnglishBase;
+}
+
+PracticeMode TZelvanTimer::practiceMode() const
+{
+    return ProfiItem->isChecked() ? PracticeMode::Experienced : PracticeMode::Beginner;
 }

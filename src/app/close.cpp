@@ -5,10 +5,9 @@
 #include <QCloseEvent>
 #include <QDir>
 
-#include "app/messagebox.h"
-#include "app/screenawake.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
+#include "messages/messagebox.h"
 #include "settings/settingsfile.h"
 
 void TZelvanTimer::closeEvent(QCloseEvent* event)
@@ -19,17 +18,12 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
         FormClose(this);
     } catch (const Exception& e) {
         event->ignore();
-        ShowException(e.message());
+        ShowException(e.messageIn(languageBase()));
         return;
     }
-    // A running exercise ends with the window, and is journalled as any other. The program
-    // ends after this, so a failure is told here and now.
-    if (StartButton->Tag != 0) {
-        if (const QString failure = logExercise(); !failure.isEmpty())
-            ShowException(failure);
-    }
-    // The program ends: the screen may rest again.
-    m_screenAwake->release(true);
+    // A running exercise ends with the window.
+    if (StartButton->Tag != 0)
+        emit exerciseEnded(summary(ExerciseEnd::Close));
     QMainWindow::closeEvent(event);
 }
 
@@ -46,6 +40,6 @@ void TZelvanTimer::FormClose(QObject*)
     settings.beginner = BeginnerItem->isChecked();
     settings.russian = RussianItem->isChecked();
     // The user's own settings folder may not be there before the first close.
-    QDir().mkpath(settingsFolder());
+    QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);
 }

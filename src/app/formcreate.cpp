@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "app/messagebox.h"
+#include "messages/messagebox.h"
 #include "app/timepicker.h"
 #include "core/exception.h"
 #include "panel/gauge.h"
@@ -57,15 +57,9 @@ void TZelvanTimer::FormCreate()
         SetLanguage(RussianBase);
 }
 
-QString TZelvanTimer::settingsFolder() const
-{
-    return m_services.settingsFolder.isEmpty() ? m_services.programFolder
-                                               : m_services.settingsFolder;
-}
-
 QString TZelvanTimer::settingsPath() const
 {
-    return QDir(settingsFolder()).filePath(SettingsFileName);
+    return QDir(m_services.settingsFolder).filePath(SettingsFileName);
 }
 
 void TZelvanTimer::applySettings(const TimerSettings& settings)

@@ -5,6 +5,7 @@
 
 #include "about/programpicture.h"
 #include "app/application.h"
+#include "app/modulefiles.h"
 #include "app/timer.h"
 #include "journal/historyloader.h"
 #include "sound/lazycueplayer.h"
@@ -31,14 +32,18 @@ int main(int argc, char* argv[])
     WindowServices services;
     // The executable's real folder, also when it is started through a link.
     services.programFolder = QCoreApplication::applicationDirPath();
+    // The portable program keeps its settings beside itself; the installed one cannot write
+    // there, and keeps them in the user's own folder.
 #ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
     services.settingsFolder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .filePath(QStringLiteral("zelvan"));
+#else
+    services.settingsFolder = services.programFolder;
 #endif
-    LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(CuePlayerModule));
+    LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(SoundModuleFile));
     services.cuePlayer = &cuePlayer;
-    services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModule)](
+    services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModuleFile)](
                                const QString& journal, int base, int pixelsPerInch) {
         ShowHistoryFromModule(module, journal, base, pixelsPerInch);
     };

@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QLabel>
 
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"

@@ -10,9 +10,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/screenawake.h"
+#include "app/activationwatch.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
+#include "core/face.h"
 #include "core/scaling.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
@@ -51,8 +52,7 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     // The modes' procedures reach the window through this from the first handler on.
     ZelvanTimer = this;
     setObjectName(QStringLiteral("ZelvanTimer"));
-    m_screenAwake = new ScreenAwake(this);
-    setFont(faceOf(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFace());
     createMenus();
     createControls();
     resize(OuterSize);
@@ -65,7 +65,9 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(Timer); });
     Timer->start();
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TZelvanTimer::focusWindowChanged);
+    connect(new ActivationWatch(this), &ActivationWatch::activated, this,
+            [this] { FormActivate(this); });
+    connectListeners();
     FormCreate();
 }
 
@@ -243,24 +245,6 @@ void TZelvanTimer::PickerKeyUp(QObject*, int Key, Qt::KeyboardModifiers Shift,
 {
     if (Key == Qt::Key_F4 && Shift == Qt::AltModifier && Buttons == Qt::NoButton)
         close();
-}
-
-void TZelvanTimer::focusWindowChanged(QWindow* focus)
-{
-    const QPointer<QWindow> previous = m_focusWindow;
-    m_focusWindow = focus;
-    if (!focus || focus != windowHandle())
-        return;
-    // The window is activated when it first takes the focus, and when the focus comes to it
-    // from another ordinary window of the program: not on returning from a modal box, a menu
-    // or another program.
-    const bool fromOurOtherWindow =
-        previous && previous != focus && previous->modality() == Qt::NonModal &&
-        (previous->type() == Qt::Window || previous->type() == Qt::Dialog);
-    if (m_activated && !fromOurOtherWindow)
-        return;
-    m_activated = true;
-    FormActivate(this);
 }
 
 QString TZelvanTimer::timeText(TimeValue value) const

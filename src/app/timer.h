@@ -1,16 +1,16 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QDateTime>
 #include <QMainWindow>
-#include <QPointer>
 
 #include "app/windowservices.h"
 #include "core/timevalue.h"
 #include "modes/breathing.h"
+#include "modes/exercise.h"
 #include "settings/timersettings.h"
 #include "sound/cue.h"
 
@@ -19,14 +19,12 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QWindow;
 class QTimer;
 class Gauge;
 class Lamp;
 class TagButton;
 class TimeDisplay;
 class TimePicker;
-class ScreenAwake;
 
 // What the time displays show as designed, and while switched off.
 inline const QString ZeroTimeText = QStringLiteral("0:00:00");
@@ -34,6 +32,10 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // The main window and the exercise it paces. It owns the controls, the one-second timer and
 // the exercise state; the breathing modes decide what each second shows, and the window
 // applies it. The modes reach the window through the global `ZelvanTimer`.
+//
+// What the window does not draw itself (the journal, the screen-saver hold, any other view)
+// listens to the exercise's signals, connected in one place at creation; a listener that ends
+// the exercise does so through StartButtonClick, so that every stop is the same stop.
 class TZelvanTimer : public QMainWindow
 {
     Q_OBJECT
@@ -60,7 +62,8 @@ public:
     // Starts the cue file `fileName` from the program's folder; EMCIDeviceError if it cannot.
     void PlayWave(const QString& fileName);
     void playCue(Cue cue);
-    // Runs a sound procedure's body; a cue that fails stops the exercise, then says why.
+    // Runs a sound procedure's body; a cue that fails stops the exercise once its second has
+    // been told, then says why.
     void cueGuard(const std::function<void()>& body);
 
     // The breathing map panel.
@@ -149,6 +152,19 @@ public:
 
     QTimer* Timer = nullptr;
 
+signals:
+    // Each after the steps it reports, in this order within a handler.
+    // Begin: the exercise is at second 0, its inhalation lamp lit.
+    void exerciseStarted();
+    // The lit phase changed: at Begin, and on a tick whose second lights another lamp. It is
+    // told whether or not the lamps are switched on.
+    void phaseChanged(Lighting phase);
+    // A tick of a running exercise has shown its second; last of the tick, so that a listener
+    // may end the exercise on it.
+    void secondShown(const ExerciseSecond& second);
+    // Stop, a cue that could not be played, or the window closing while it ran.
+    void exerciseEnded(const ExerciseSummary& exercise);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -162,40 +178,39 @@ private:
     void scaleTo(int pixelsPerInch);
     // Every control laid out at a design position, in the order they are created.
     QList<QWidget*> controls() const;
-    void focusWindowChanged(QWindow* focus);
-    QString settingsFolder() const;
+    // The journal, the screen-saver hold: every listener of the exercise.
+    void connectListeners();
     QString settingsPath() const;
     void applySettings(const TimerSettings& settings);
     // Base + offset texts on every menu, group box, label and the Start button.
     void applyTexts(int base);
     int languageBase() const;
+    PracticeMode practiceMode() const;
+    // Tells the listeners the second just shown, and the phase when it changed.
+    void tellSecond();
+    ExerciseSummary summary(ExerciseEnd end) const;
     QString timeText(TimeValue value) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
-    QString journalPath() const;
-    // Adds the exercise that is ending to the journal, unless it lasted less than a second.
-    // Returns what to tell the user when it could not: only the first failure of a run.
-    QString logExercise();
-    // Shows a box once the handler that raised it has returned, after those raised before it.
-    void showAfterwards(std::function<void()> box);
 
     WindowServices m_services;
-    ScreenAwake* m_screenAwake = nullptr;
     // The RAD picker's change handler: the current mode's.
     ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
     // The ticks since Start; TotalTime is derived from it.
     long long m_elapsedSeconds = 0;
-    // For the journal: when the exercise began, and how many acts it went through to their end.
-    QDateTime m_exerciseStart;
+    // What the exercise's signals report besides the fields above: when it began, the acts it
+    // went through to their last second, and the phase last told.
+    QDateTime m_startedAt;
     long long m_actsCompleted = 0;
-    bool m_journalFailureReported = false;
-    std::deque<std::function<void()>> m_boxesToShow;
+    std::optional<Lighting> m_phase;
+    // A cue of this tick could not be played: the exercise stops once the second is told.
+    bool m_cueFailed = false;
+    // How the next stop ends the exercise.
+    ExerciseEnd m_stopsAs = ExerciseEnd::Stop;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;
     bool m_placed = false;
-    bool m_activated = false;
-    QPointer<QWindow> m_focusWindow;
 };
 
 // The one main window, for the breathing modes' per-second procedures.

@@ -14,8 +14,8 @@ struct WindowServices
 {
     // The folder the cue files are played from: the executable's folder in the program.
     QString programFolder;
-    // The folder of timer.ini: the program's folder too, unless the program is installed, when
-    // it is the user's own; empty: the program's folder. Made at the first close if missing.
+    // The folder of timer.ini and of the journal: the program's folder too, unless the program is
+    // installed, when it is the user's own. Made when first written to if it is missing.
     QString settingsFolder;
     // Not owned; outlives the window.
     CuePlayer* cuePlayer = nullptr;

@@ -12,7 +12,10 @@ class Exception : public std::exception
 public:
     explicit Exception(const QString& message);
 
+    // As the general guard shows it, which knows no language.
     const QString& message() const { return m_message; }
+    // In the interface language of `base`, for a handler that knows it.
+    virtual QString messageIn(int base) const;
     const char* what() const noexcept override { return m_utf8.constData(); }
 
 private:
@@ -20,9 +23,22 @@ private:
     QByteArray m_utf8;
 };
 
-// What the user is told of a file the program could not write (the settings, the journal);
-// ShowException ends it with a full stop.
-QString unableToWrite(const QString& path);
+// A file the program could not read, write or load: its path, and the reason when the system
+// gave one. The message comes from the text table, so it follows the interface language.
+class EFileError : public Exception
+{
+public:
+    // `textOffset`: TextOffset::UnableToWrite or UnableToLoad.
+    EFileError(int textOffset, const QString& path, const QString& reason = {});
+
+    QString messageIn(int base) const override;
+    const QString& path() const { return m_path; }
+
+private:
+    int m_textOffset;
+    QString m_path;
+    QString m_reason;
+};
 
 // A value that cannot be turned into another type (a number of seconds into a time of day).
 class EConvertError : public Exception
@@ -39,10 +55,10 @@ public:
 };
 
 // A settings file that could not be written.
-class EIniFileException : public Exception
+class EIniFileException : public EFileError
 {
 public:
-    using Exception::Exception;
+    EIniFileException(const QString& path, const QString& reason = {});
 };
 
 // A sound cue that the platform could not start playing.

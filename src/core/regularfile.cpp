@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <QFile>
 
@@ -14,11 +15,14 @@ FileIdentity FileIdentity::of(const struct stat& status)
             status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
-RegularFile::RegularFile(const QString& path)
+RegularFile::RegularFile(const QString& path, Access access)
 {
     const QByteArray name = QFile::encodeName(path);
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, or a reader, that may never come.
+    // O_APPEND puts every write at the end as it is then, so two programs appending to the same
+    // file never write over each other.
+    const int flags = access == Access::Read ? O_RDONLY : O_RDWR | O_APPEND | O_CREAT;
+    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         m_missing = errno == ENOENT;
         return;
@@ -64,4 +68,38 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes)
         return std::nullopt;
     bytes.resize(done);
     return bytes;
+}
+
+std::optional<char> RegularFile::byteAt(long long offset)
+{
+    char byte = 0;
+    if (m_fd < 0 || ::pread(m_fd, &byte, 1, offset) != 1)
+        return std::nullopt;
+    return byte;
+}
+
+bool RegularFile::append(std::string_view bytes)
+{
+    if (m_fd < 0)
+        return false;
+    ssize_t written;
+    do
+        written = ::write(m_fd, bytes.data(), bytes.size());
+    while (written < 0 && errno == EINTR);
+    return written == static_cast<ssize_t>(bytes.size());
+}
+
+bool RegularFile::sync()
+{
+    return m_fd >= 0 && ::fsync(m_fd) == 0;
+}
+
+bool RegularFile::truncate(long long size)
+{
+    return m_fd >= 0 && ::ftruncate(m_fd, size) == 0;
+}
+
+bool RegularFile::close()
+{
+    return m_fd >= 0 && ::close(std::exchange(m_fd, -1)) == 0;
 }

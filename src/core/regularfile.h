@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QString>
 
@@ -20,26 +21,42 @@ struct FileIdentity
     bool operator==(const FileIdentity&) const = default;
 };
 
-// A file opened for reading only when it is a regular file. Opening never blocks, whatever
-// stands at the path (a FIFO, a device, a folder), and what was checked is what is read: the
-// check is made on the open file, not on the path.
+// A file opened only when it is a regular file: the settings, the cues and the journal all go
+// through it. Opening never blocks, whatever stands at the path (a FIFO, a device, a folder),
+// and what was checked is what is used: the check is made on the open file, not on the path.
 class RegularFile
 {
 public:
-    explicit RegularFile(const QString& path);
+    enum class Access {
+        Read,
+        // Reading, and writing at the end only; the file is made when it is missing.
+        Append,
+    };
+
+    explicit RegularFile(const QString& path, Access access = Access::Read);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
 
-    // A regular file, open for reading.
+    // A regular file, open.
     bool isOpen() const { return m_fd >= 0; }
     // Nothing at all stands at the path.
     bool missing() const { return m_missing; }
-    // What the file system says of the open file.
+    // What the file system says of the open file, as it was when it was opened.
     const struct stat& status() const { return m_status; }
 
     // The whole file, if it can be read and holds at most `maxBytes`.
     std::optional<std::string> readAll(long long maxBytes);
+    // The byte at `offset`, if there is one.
+    std::optional<char> byteAt(long long offset);
+    // Writes all of `bytes` at the end, in one call, so that they go in whole or are reported.
+    bool append(std::string_view bytes);
+    // On the disk before it returns true.
+    bool sync();
+    // Cuts the file back to `size` bytes.
+    bool truncate(long long size);
+    // Closes now, so that an error of the close itself is seen.
+    bool close();
 
 private:
     int m_fd = -1;

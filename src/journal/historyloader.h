@@ -4,10 +4,9 @@
 
 // The History window lives in a module of its own, beside the program, loaded when it is first
 // opened: the chart library it needs then costs a start-up nothing.
-inline const QString HistoryModule = QStringLiteral("zelvan-history.so");
 inline constexpr char HistoryEntryPoint[] = "zelvanShowHistory";
 using HistoryEntryFunction = void (*)(const QString& journalPath, int base, int pixelsPerInch);
 
-// ShowHistory, from the module at `modulePath`; Exception when the module cannot be loaded.
+// ShowHistory, from the module at `modulePath`; EFileError when the module cannot be loaded.
 void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
                            int pixelsPerInch);

@@ -2,11 +2,16 @@
 // chart library it needs.
 #include <type_traits>
 
+#include "core/moduleloader.h"
 #include "journal/history.h"
 #include "journal/historyloader.h"
 
-extern "C" __attribute__((visibility("default"))) void
-zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch)
+ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
+{
+    return ModuleInterface;
+}
+
+ZELVAN_MODULE_ENTRY void zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch)
 {
     ShowHistory(journalPath, base, pixelsPerInch);
 }

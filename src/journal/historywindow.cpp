@@ -21,14 +21,14 @@
 #include "core/scaling.h"
 #include "journal/history.h"
 #include "journal/practicedays.h"
-#include "panel/colors.h"
+#include "core/colors.h"
+#include "core/face.h"
 #include "texts/texttable.h"
 
 namespace {
 
 constexpr QSize DesignSize(640, 600);
 constexpr int ChartHeight = 300;
-constexpr int FontPixels = 11; // 8 points at 96 pixels per inch
 constexpr int Margin = 8;
 
 // Hours are not wrapped at a day: an exercise may last longer.
@@ -54,9 +54,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(text(TextOffset::HistoryCaption));
     const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPixelSize(scaled(FontPixels));
-    setFont(face);
+    setFont(windowFace(pixelsPerInch));
     resize(scaled(DesignSize.width()), scaled(DesignSize.height()));
 
     auto* layout = new QVBoxLayout(this);

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-enum class PracticeMode { Beginner, Experienced };
+#include "modes/exercise.h"
 
 // One exercise as the journal keeps it.
 struct JournalEntry

@@ -8,6 +8,9 @@
 // The journal lies beside timer.ini.
 inline const QString JournalFileName = QStringLiteral("journal.csv");
 
+// The journal's path in the settings folder `folder`.
+QString journalPathIn(const QString& folder);
+
 // Adds the line of `entry` at the end of the journal at `path`, beginning the file with its
 // header when it is new. Nothing already in the file is touched. False when the line could not
 // be written whole, or when something other than a regular file stands at the path.

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "core/exception.h"
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/gaugemath.h"
 
 Gauge::Gauge(QWidget* parent)

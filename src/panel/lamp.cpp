@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "panel/colors.h"
+#include "core/colors.h"
 
 namespace {
 constexpr int OutlineWidth = 2;

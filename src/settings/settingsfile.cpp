@@ -86,7 +86,7 @@ TimerSettings readSettings(const QString& path)
 
 void writeSettings(const QString& path, const TimerSettings& settings)
 {
-    const EIniFileException failed(unableToWrite(path));
+    const EIniFileException failed(path);
     // Whatever the file holds is kept, so a file that is there but cannot be read is not
     // written either: writing it afresh would lose what it holds.
     std::string old;

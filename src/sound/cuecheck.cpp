@@ -12,7 +12,7 @@ QString cueFile(Cue cue)
 bool cueFilesPresent(const QString& folder)
 {
     // A folder or a device under a cue's name is no cue.
-    for (Cue cue : {Cue::Inhalation, Cue::Exhalation, Cue::EndCycle, Cue::AirSuck})
+    for (Cue cue : AllCues)
         if (!QFileInfo(QDir(folder), cueFile(cue)).isFile())
             return false;
     return true;

@@ -4,7 +4,8 @@
 
 // Plays one wave file at a time in the background. play() returns at once and says whether
 // playback could start: a missing, unreadable or damaged file, or no output device, is a
-// failure and plays nothing. A new cue cuts off the one still playing.
+// failure and plays nothing. A new cue cuts off the one still playing. A player that is not
+// there at all (its module cannot be loaded) throws an Exception that says why.
 class CuePlayer
 {
 public:

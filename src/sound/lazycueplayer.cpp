@@ -1,6 +1,6 @@
 #include "sound/lazycueplayer.h"
 
-#include <QLibrary>
+#include "core/moduleloader.h"
 
 LazyCuePlayer::LazyCuePlayer(const QString& modulePath) : m_modulePath(modulePath) {}
 
@@ -9,13 +9,7 @@ LazyCuePlayer::~LazyCuePlayer() = default;
 
 bool LazyCuePlayer::play(const QString& path)
 {
-    if (!m_player) {
-        QLibrary module(m_modulePath);
-        const auto create =
-            reinterpret_cast<CuePlayerFactoryFunction>(module.resolve(CuePlayerFactory));
-        if (!create)
-            return false;
-        m_player.reset(create());
-    }
-    return m_player && m_player->play(path);
+    if (!m_player)
+        m_player.reset(moduleEntry<CuePlayerFactoryFunction>(m_modulePath, CuePlayerFactory)());
+    return m_player->play(path);
 }

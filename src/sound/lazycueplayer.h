@@ -9,7 +9,7 @@
 // The cue player the program uses: the real one lives in a module of its own, beside the
 // program, which is loaded at the first cue. The sound libraries it needs (some thirty of them)
 // then cost a program that plays no sound nothing at start-up, neither time nor memory. A module
-// that cannot be loaded is a cue that cannot be played.
+// that cannot be loaded fails every play with EFileError, which says why.
 class LazyCuePlayer : public CuePlayer
 {
 public:
@@ -23,8 +23,6 @@ private:
     std::unique_ptr<CuePlayer> m_player;
 };
 
-// The module's file name, in the program's folder, and the function it offers: a new player,
-// owned by the caller.
-inline const QString CuePlayerModule = QStringLiteral("zelvan-sound.so");
+// The function the module offers: a new player, owned by the caller.
 inline constexpr char CuePlayerFactory[] = "zelvanCreateCuePlayer";
 using CuePlayerFactoryFunction = CuePlayer* (*)();

@@ -1,10 +1,16 @@
 // The module the program loads at its first cue: the SDL cue player and the libraries it needs.
 #include <type_traits>
 
+#include "core/moduleloader.h"
 #include "sound/lazycueplayer.h"
 #include "sound/sdlcueplayer.h"
 
-extern "C" __attribute__((visibility("default"))) CuePlayer* zelvanCreateCuePlayer()
+ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
+{
+    return ModuleInterface;
+}
+
+ZELVAN_MODULE_ENTRY CuePlayer* zelvanCreateCuePlayer()
 {
     return new SdlCuePlayer;
 }

@@ -58,6 +58,8 @@ constexpr std::array Table{
     Entry{20042, "No exercises recorded yet."},
     Entry{20043, "Close"},
     Entry{20044, "Period"},
+    Entry{20045, "Unable to write to %1."},
+    Entry{20046, "Unable to load %1."},
     Entry{20101, "Description."},
     Entry{20103, "The program helps you master the breathing technique. To breathe, set the "
                  "desired respiratory act duration (RAD) and press the <Begin> button."},
@@ -147,6 +149,8 @@ constexpr std::array Table{
     Entry{30042, "Занятий пока не было."},
     Entry{30043, "Закрыть"},
     Entry{30044, "Период"},
+    Entry{30045, "Не удалось записать %1."},
+    Entry{30046, "Не удалось загрузить %1."},
     Entry{30101, "Описание."},
     Entry{30103, "Программа помогает освоить дыхательную методику. Чтобы дышать, установите нужную "
                  "продолжительность дыхательного акта (ПДА) и нажмите кнопку <Начать>."},

@@ -55,6 +55,9 @@ inline constexpr int HistoryUnreadable = 41; // %1 the journal's path
 inline constexpr int HistoryEmpty = 42;
 inline constexpr int HistoryClose = 43;
 inline constexpr int HistoryPeriodColumn = 44;
+// A file the program could not write or load; %1 its path, with the reason after it when known.
+inline constexpr int UnableToWrite = 45;
+inline constexpr int UnableToLoad = 46;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/modulefiles.h"
+#include "core/exception.h"
 #include "sound/lazycueplayer.h"
 #include "sound/sdlcueplayer.h"
 #include "sound/waveheader.h"
@@ -203,9 +205,22 @@ TEST(LazyCuePlayer, LoadsThePlayerAtTheFirstCueAndFailsWithoutIt)
     int argc = 1;
     char* argv[1] = {const_cast<char*>("unit_tests")};
     QCoreApplication application(argc, argv);
-    LazyCuePlayer missing(QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-module.so"));
-    EXPECT_FALSE(missing.play(goodCue));
-    LazyCuePlayer player(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + CuePlayerModule);
+    // A module that is not there says where it looked and why it could not load it, at every
+    // cue.
+    const QString missingModule = QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-module.so");
+    LazyCuePlayer missing(missingModule);
+    for (int cue = 0; cue < 2; ++cue) {
+        try {
+            missing.play(goodCue);
+            ADD_FAILURE() << "a cue played without its module";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.path(), missingModule);
+            EXPECT_TRUE(e.message().startsWith("Unable to load " + missingModule + ": "));
+            EXPECT_TRUE(e.message().contains("No such file or directory"))
+                << qPrintable(e.message());
+        }
+    }
+    LazyCuePlayer player(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + SoundModuleFile);
     EXPECT_TRUE(player.play(goodCue));
     EXPECT_FALSE(player.play(QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-cue.wav")));
 }

@@ -111,7 +111,7 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenSaysWhereAndIsLeftAlone)
         writeSettings(missingFolder, TimerSettings{});
         FAIL() << "wrote";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.message(), "Unable to write to " + missingFolder);
+        EXPECT_EQ(e.message(), "Unable to write to " + missingFolder + ".");
     }
     // A folder standing where the file should be.
     ASSERT_TRUE(QDir(folder.path()).mkdir(SettingsFileName));
@@ -250,7 +250,7 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporaryFile)
             writeSettings(path, changed);
             ADD_FAILURE() << "a write to a full disk was reported as done";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.message(), "Unable to write to " + path);
+            EXPECT_EQ(e.message(), "Unable to write to " + path + ".");
         }
     }
     EXPECT_EQ(contents(), old);

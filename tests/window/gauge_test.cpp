@@ -6,7 +6,7 @@
 #include <QEvent>
 
 #include "core/exception.h"
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/gauge.h"
 
 namespace {

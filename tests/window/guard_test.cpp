@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "app/messagebox.h"
+#include "messages/messagebox.h"
 #include "core/exception.h"
 
 namespace {

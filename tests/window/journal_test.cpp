@@ -14,13 +14,14 @@
 #include <unistd.h>
 
 #include "../common/filesizelimit.h"
+#include "app/modulefiles.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "core/exception.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -399,16 +400,21 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         rows = shown->findChild<QTableWidget*>("Exercises")->rowCount();
         static_cast<QDialog*>(shown)->reject();
     });
-    ShowHistoryFromModule(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + HistoryModule, journal,
+    ShowHistoryFromModule(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + HistoryModuleFile, journal,
                           EnglishBase, 96);
     EXPECT_EQ(rows, 1);
 
-    const QString missing = folder.filePath(HistoryModule);
+    // The loader's own reason comes after the path, in the interface's words around it.
+    const QString missing = folder.filePath(HistoryModuleFile);
     try {
         ShowHistoryFromModule(missing, journal, EnglishBase, 96);
         ADD_FAILURE() << "no error for a missing module";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), "Unable to load " + missing);
+        EXPECT_TRUE(e.messageIn(EnglishBase).startsWith("Unable to load " + missing + ": "));
+        EXPECT_TRUE(e.messageIn(RussianBase)
+                        .startsWith(QString::fromUtf8("Не удалось загрузить ") + missing + ": "));
+        EXPECT_TRUE(e.message().contains("No such file or directory")) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().endsWith(u'.'));
     }
 }
 

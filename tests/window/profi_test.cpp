@@ -7,7 +7,7 @@
 #include "app/timepicker.h"
 #include "modes/beginner.h"
 #include "modes/profi.h"
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 

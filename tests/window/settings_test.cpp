@@ -6,7 +6,7 @@
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/lamp.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(Settings, AFailedWriteKeepsTheWindowOpenAndTheNextCloseTriesAgain)
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Zelvan");
-    EXPECT_EQ(messages[0].text, "Unable to write to " + settingsPath() + ".");
+    // In the interface language, Russian as the window opens without settings.
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Не удалось записать ") + settingsPath() + ".");
     EXPECT_EQ(window->StartButton->Tag, 1); // the exercise goes on
 
     ASSERT_TRUE(QDir(programFolder.path()).rmdir("timer.ini"));

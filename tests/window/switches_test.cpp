@@ -8,7 +8,7 @@
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
-#include "panel/colors.h"
+#include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"

@@ -25,14 +25,14 @@ void WindowTest::SetUp()
 void WindowTest::restart(const QString& folder)
 {
     window.reset();
-    WindowServices services{.programFolder = folder.isEmpty() ? programFolder.path() : folder,
-                            .settingsFolder = settingsFolder,
-                            .cuePlayer = cuePlayer,
-                            .timeFormat = systemTimeFormat
-                                              ? TimeFormat::system()
-                                              : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
-                            .pixelsPerInch = pixelsPerInch,
-                            .showHistory = ShowHistory};
+    WindowServices services{
+        .programFolder = folder.isEmpty() ? programFolder.path() : folder,
+        .settingsFolder = settingsFolder.isEmpty() ? programFolder.path() : settingsFolder,
+        .cuePlayer = cuePlayer,
+        .timeFormat = systemTimeFormat ? TimeFormat::system()
+                                       : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
+        .pixelsPerInch = pixelsPerInch,
+        .showHistory = ShowHistory};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();
 }
@@ -48,7 +48,7 @@ void WindowTest::tick(int count)
     for (int i = 0; i < count; ++i) {
         window->TimerTimer(window->Timer);
         // What the tick left for the event loop, such as a box to show, comes before the next.
-        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 }
 

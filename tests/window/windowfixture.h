@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/messagebox.h"
+#include "messages/messagebox.h"
 #include "app/timer.h"
 #include "recordingcueplayer.h"
 

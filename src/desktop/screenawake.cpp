@@ -1,4 +1,4 @@
-#include "app/screenawake.h"
+#include "desktop/screenawake.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

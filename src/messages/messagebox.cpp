@@ -1,9 +1,9 @@
-#include "app/messagebox.h"
+#include "messages/messagebox.h"
+
+#include <deque>
 
 #include <QApplication>
 #include <QMessageBox>
-
-#include "app/application.h"
 
 namespace {
 MessageHook& hook()
@@ -40,4 +40,22 @@ void ShowException(const QString& message)
 void SetMessageHook(MessageHook h)
 {
     hook() = std::move(h);
+}
+
+void ShowAfterwards(std::function<void()> box)
+{
+    static std::deque<std::function<void()>> waiting;
+    waiting.push_back(std::move(box));
+    // A box already waiting, or open, takes the later ones with it, one after another.
+    if (waiting.size() > 1)
+        return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            while (!waiting.empty()) {
+                waiting.front()();
+                waiting.pop_front();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// The program's title: the task bar names the program by it and the general error box is
+// headed by it. The main window's caption shows the time of day alone.
+inline const QString ApplicationTitle = QStringLiteral("Zelvan");
+
 // Every message box the program shows goes through ShowMessage: a modal box with one OK
 // button that returns when the user has closed it. Tests replace the box with a hook that
 // sees the message and returns at once.
@@ -21,3 +25,8 @@ void ShowException(const QString& message);
 
 // An empty hook brings back the real boxes.
 void SetMessageHook(MessageHook hook);
+
+// Shows a box once the handler that raised it has returned, after those raised before it: a box
+// opened inside the tick would hold the tick up for as long as it stays open, and the caption
+// must go on showing the time of day under it.
+void ShowAfterwards(std::function<void()> box);

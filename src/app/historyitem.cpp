@@ -1,0 +1,18 @@
+// User, History: the practice journal drawn.
+#include "app/timer.h"
+
+#include "core/exception.h"
+#include "journal/journalfile.h"
+#include "messages/messagebox.h"
+
+void TZelvanTimer::HistoryItemClick(QObject*)
+{
+    if (!m_services.showHistory)
+        return;
+    try {
+        m_services.showHistory(journalPathIn(m_services.settingsFolder), languageBase(),
+                               m_pixelsPerInch);
+    } catch (const Exception& e) {
+        ShowException(e.messageIn(languageBase()));
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The modules' file names in the program's folder, as the build names them.
+inline const QString SoundModuleFile = QStringLiteral(ZELVAN_SOUND_MODULE);
+inline const QString HistoryModuleFile = QStringLiteral(ZELVAN_HISTORY_MODULE);

@@ -1,0 +1,12 @@
+#include "core/face.h"
+
+namespace {
+constexpr int FacePixels = 11;
+} // namespace
+
+QFont windowFace(int pixelsPerInch)
+{
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPixelSize(scaledLength(FacePixels, pixelsPerInch));
+    return face;
+}
