@@ -107,7 +107,7 @@ TEST_F(About, EscEnterOnTheButtonAndTheCloseBoxEachCloseIt)
 
 TEST_F(About, TheExerciseGoesOnBehindIt)
 {
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     window->Timer->start(1);
     openAbout([this](TAboutDialog* dialog) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return window->CycleSecond >= 3; }));

@@ -134,9 +134,9 @@ TEST_F(Beginner, OnlyTheUsersEditsRunTheChangeHandler)
 TEST_F(Beginner, ARadChangedWhileStoppedRedrawsTheSecondItStoppedAt)
 {
     userSets(window->PDAPicker, 30);
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     tick(12);
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     userSets(window->PDAPicker, 29);
     EXPECT_EQ(window->CycleSecond, 12);
     EXPECT_EQ(window->Gauge1->Progress(), 9);

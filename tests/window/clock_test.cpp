@@ -31,25 +31,8 @@ protected:
         window->SetLanguage(EnglishBase);
     }
 
-    void start() { window->StartButtonClick(window->StartButton); }
     bool running() const { return window->StartButton->Tag == 1; }
     bool userMenuEnabled() const { return window->UserItem->menuAction()->isEnabled(); }
-    // Which lamp is lit: 1 to 4, or 0 when all are silver.
-    int litLamp() const
-    {
-        const Lamp* lamps[] = {window->Shape1, window->Shape2, window->Shape3, window->Shape4};
-        int lit = 0;
-        for (int i = 0; i < 4; ++i)
-            if (lamps[i]->fillColor() != QColor(Colors::Silver))
-                lit = lit ? -1 : i + 1;
-        return lit;
-    }
-    // The colour the lamp shows in the middle of its circle, as painted.
-    static QColor shownColour(QWidget* lamp)
-    {
-        const QImage image = lamp->grab().toImage();
-        return image.pixelColor(image.width() / 2, image.height() / 2);
-    }
     QColor lamp(int i) const
     {
         const Lamp* lamps[] = {window->Shape1, window->Shape2, window->Shape3, window->Shape4};
@@ -60,7 +43,7 @@ protected:
 TEST_F(Clock, TheWorkedTraceOfAnActOfTenSeconds)
 {
     ASSERT_EQ(window->PDASeconds, 10);
-    start();
+    startOrStop();
     EXPECT_EQ(window->CycleSecond, 0);
     EXPECT_EQ(window->TimeShower->text(), "0:00:00");
     EXPECT_EQ(window->CycleShower->text(), "0:00:00");
@@ -94,7 +77,7 @@ TEST_F(Clock, TheWorkedTraceOfAnActOfTenSeconds)
         EXPECT_EQ(litLamp(), row.lit);
     }
 
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     EXPECT_TRUE(userMenuEnabled());
     EXPECT_EQ(window->StartButton->text(), "Begin");
     EXPECT_FALSE(running());
@@ -115,10 +98,10 @@ TEST_F(Clock, TheWorkedTraceOfAnActOfTenSeconds)
 TEST_F(Clock, StartAgainBeginsFromZeroAndPlaysEachSecondsCueFromTheProgramFolder)
 {
     window->SoundsItem->setChecked(true);
-    start();
+    startOrStop();
     tick(7);
-    window->StartButtonClick(window->StartButton);
-    start();
+    startOrStop();
+    startOrStop();
     EXPECT_EQ(window->CycleSecond, 0);
     EXPECT_EQ(window->TimeShower->text(), "0:00:00");
     EXPECT_EQ(window->Gauge1->Progress(), 0);
@@ -133,7 +116,7 @@ TEST_F(Clock, StartAgainBeginsFromZeroAndPlaysEachSecondsCueFromTheProgramFolder
 
 TEST_F(Clock, LoweringTheRadBelowTheCurrentSecondStartsANewActAtTheNextTick)
 {
-    start();
+    startOrStop();
     tick(8);
     userSets(window->PDAPicker, 5);
     EXPECT_EQ(window->CycleSecond, 8); // the change itself leaves the second alone
@@ -157,7 +140,7 @@ TEST_F(Clock, Rad30LoweredTo15OnSecond20ShowsFullGaugesAndWaitsForTheNextTick)
 {
     userSets(window->PDAPicker, 30);
     window->SoundsItem->setChecked(true);
-    start();
+    startOrStop();
     tick(20);
     player.names.clear();
     userSets(window->PDAPicker, 15);
@@ -188,7 +171,7 @@ TEST_F(Clock, ACueThatCannotPlayStopsTheExerciseBeforeItsBox)
         gaugeUnderBox = window->Gauge1->percent();
         tick(3); // the timer goes on ticking under the box
     };
-    start();
+    startOrStop();
     tick();
 
     ASSERT_EQ(messages.size(), 1u);
@@ -211,7 +194,7 @@ TEST_F(Clock, ACueThatCannotPlayStopsTheExerciseBeforeItsBox)
 
     // A new Begin tries again from its first tick.
     whileBoxOpen = nullptr;
-    start();
+    startOrStop();
     tick();
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(player.names.size(), 2);
@@ -228,7 +211,7 @@ TEST_F(Clock, ACueThatFailsForWantOfMemoryStopsTheExerciseWithOneBox)
     settingsFolder = programFolder.path();
     restart(QStringLiteral(ZELVAN_PROGRAM_DIR));
     window->SoundsItem->setChecked(true);
-    start();
+    startOrStop();
     tick(3);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
@@ -241,14 +224,14 @@ TEST_F(Clock, AMissingPushCueStopsOnlyActsThatHavePushSeconds)
 {
     window->SoundsItem->setChecked(true);
     player.missing = QStringList{"airsuck.wav"};
-    start();
+    startOrStop();
     tick(30); // acts of 10 seconds have no push second
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(running());
 
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     userSets(window->PDAPicker, 15);
-    start();
+    startOrStop();
     tick(12);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(window->CycleSecond, 9);
@@ -266,7 +249,7 @@ TEST_F(Clock, TheCaptionKeepsShowingTheTimeWhileTheCueErrorBoxIsOpen)
         QSignalSpy ticks(window->Timer, &QTimer::timeout);
         ticked = QTest::qWaitFor([&] { return ticks.size() >= 2; }, 5000);
     };
-    start();
+    startOrStop();
     window->Timer->start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
     window->Timer->stop();
@@ -285,7 +268,7 @@ TEST_F(Clock, TheTotalTimeStaysExactHoweverLongTheExercise)
     for (QAction* item : {window->SecondsItem, window->LightsItem, window->ProgressItem})
         item->trigger();
     window->TimeItem->trigger();
-    start();
+    startOrStop();
     struct Row
     {
         long long ticks;
@@ -341,9 +324,9 @@ TEST_F(Clock, TheCaptionShowsTheTimeOfDayWhileStopped)
     tick();
     EXPECT_TRUE(timeOfDay.match(window->windowTitle()).hasMatch());
     // and after Stop.
-    start();
+    startOrStop();
     tick(2);
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     window->setWindowTitle(QString());
     tick();
     EXPECT_TRUE(timeOfDay.match(window->windowTitle()).hasMatch());
@@ -367,7 +350,7 @@ TEST_F(LocaleClock, TheCaptionAndTheDisplaysShowSecondsUnderARealLocale)
     const QRegularExpression withSeconds("\\d:\\d\\d:\\d\\d");
     EXPECT_TRUE(withSeconds.match(window->windowTitle()).hasMatch())
         << window->windowTitle().toStdString();
-    start();
+    startOrStop();
     tick(7);
     EXPECT_TRUE(window->CycleShower->text().contains(QStringLiteral(":00:07")))
         << window->CycleShower->text().toStdString();

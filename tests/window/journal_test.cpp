@@ -54,13 +54,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    void click() { window->StartButtonClick(window->StartButton); }
     // Begin, `seconds` ticks, Stop.
     void exercise(int seconds)
     {
-        click();
+        startOrStop();
         tick(seconds);
-        click();
+        startOrStop();
     }
     // User, History; `whileOpen` sees the window, which is then closed.
     void openHistory(const std::function<void(QDialog*)>& whileOpen)
@@ -138,7 +137,7 @@ TEST_F(Journal, ACueFailureAndAClosingWindowEndAnExerciseAndJournalItToo)
 {
     userSets(window->PDAPicker, 10);
     window->SoundsItem->setChecked(true);
-    click();
+    startOrStop();
     tick(12);
     player.fail = true;
     tick();
@@ -148,7 +147,7 @@ TEST_F(Journal, ACueFailureAndAClosingWindowEndAnExerciseAndJournalItToo)
     EXPECT_EQ(logged().back().acts, 1);
 
     player.fail = false;
-    click();
+    startOrStop();
     tick(4);
     window->show();
     ASSERT_TRUE(window->close());
@@ -176,7 +175,7 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
         // A cue fails as the journal does: the cue's box first, then the journal's.
         window->SoundsItem->setChecked(true);
         player.fail = true;
-        click();
+        startOrStop();
         tick();
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
@@ -185,7 +184,7 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
         // Once per run: later failures, at Stop or at close, are silent.
         player.fail = false;
         exercise(3);
-        click();
+        startOrStop();
         tick(2);
         window->show();
         EXPECT_TRUE(window->close());
@@ -197,7 +196,7 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
     restart();
     {
         const FileSizeLimit full(rlim_t(before.size()));
-        click();
+        startOrStop();
         tick(2);
         window->show();
         EXPECT_TRUE(window->close());
@@ -219,7 +218,7 @@ TEST_F(Journal, AReadOnlyJournalInAReadOnlyFolderIsToldOnceAndLosesNothingForAnO
     ASSERT_TRUE(QFile::setPermissions(programFolder.path(), readOnly));
     exercise(3);
     exercise(2);
-    click();
+    startOrStop();
     tick();
     EXPECT_TRUE(window->StartButton->Tag != 0); // the next exercise goes on
     ASSERT_EQ(messages.size(), 1u);

@@ -135,14 +135,14 @@ TEST_F(MainWindow, AClosingKeyReleaseInEitherPickerEndsTheExerciseWithoutStoppin
     window->ProfiItemClick(window.get());
     for (TimePicker* picker : {window->PDAPicker, window->Period}) {
         window->show();
-        window->StartButtonClick(window->StartButton);
+        startOrStop();
         tick(3);
         QTest::keyRelease(picker, Qt::Key_F4, Qt::AltModifier);
         EXPECT_FALSE(window->isVisible());
         // Nothing stopped it: the flag, the button and the User menu are as they were.
         EXPECT_EQ(window->StartButton->Tag, 1);
         EXPECT_FALSE(window->UserItem->menuAction()->isEnabled());
-        window->StartButtonClick(window->StartButton);
+        startOrStop();
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(Profi, APickerChangeDuringAnExerciseRedrawsTheCurrentSecond)
 {
     window->ProfiItemClick(window.get());
     userSets(window->PDAPicker, 31);
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     tick(20);
     const QColor lit = window->Shape2->fillColor();
     ASSERT_EQ(lit, QColor(Colors::Green)); // second 20: an exhalation second of unit 3

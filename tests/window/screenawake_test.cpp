@@ -54,7 +54,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return saver.calls.size() >= count; }, 5000));
         QTest::qWait(50);
     }
-    void startOrStop() { window->StartButtonClick(window->StartButton); }
 
     QDBusConnection bus{QString()};
     FakeScreenSaver saver;

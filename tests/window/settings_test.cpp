@@ -72,7 +72,7 @@ TEST_F(Settings, AFailedWriteKeepsTheWindowOpenAndTheNextCloseTriesAgain)
 {
     ASSERT_TRUE(QDir(programFolder.path()).mkdir("timer.ini"));
     window->show();
-    window->StartButtonClick(window->StartButton);
+    startOrStop();
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(messages.size(), 1u);

@@ -27,22 +27,12 @@ protected:
         return {window->InhLabel, window->ExhLabel, window->AirSuckLabel, window->DrawInLabel};
     }
     QList<Gauge*> gauges() const { return {window->Gauge1, window->Gauge2, window->Gauge3}; }
-    // The one lamp lit, 1 to 4, or 0 when all are silver.
-    int litLamp() const
-    {
-        int lit = 0;
-        for (int i = 0; i < 4; ++i)
-            if (lamps()[i]->fillColor() != QColor(Colors::Silver))
-                lit = lit ? -1 : i + 1;
-        return lit;
-    }
-    void start() { window->StartButtonClick(window->StartButton); }
 };
 
 TEST_F(Switches, LampsOffGoSilverWithGrayOutlinesAndStayDarkUntilSwitchedOn)
 {
     userSets(window->PDAPicker, 30);
-    start();
+    startOrStop();
     tick(12);
     window->LightsItem->trigger();
     EXPECT_FALSE(window->LightsItem->isChecked());
@@ -78,16 +68,16 @@ TEST_F(Switches, LampsOffGoSilverWithGrayOutlinesAndStayDarkUntilSwitchedOn)
 
     // Off, a new Start lights nothing.
     window->LightsItem->trigger();
-    start();
-    start();
+    startOrStop();
+    startOrStop();
     EXPECT_EQ(litLamp(), 0);
 }
 
 TEST_F(Switches, GaugesOffEmptyAndGreyAndOnShowTheCurrentSecondAtOnce)
 {
-    start();
+    startOrStop();
     tick(4);
-    start(); // stopped: the switch still redraws
+    startOrStop(); // stopped: the switch still redraws
     window->ProgressItem->trigger();
     for (const Gauge* gauge : gauges()) {
         EXPECT_EQ(gauge->Progress(), 0);
@@ -104,7 +94,7 @@ TEST_F(Switches, GaugesOffEmptyAndGreyAndOnShowTheCurrentSecondAtOnce)
 
 TEST_F(Switches, TimeDisplaysOffShowTheZeroTimeGreyedAndOnTheCurrentValue)
 {
-    start();
+    startOrStop();
     tick(13);
     window->TimeItem->trigger();
     window->SecondsItem->trigger();
@@ -123,7 +113,7 @@ TEST_F(Switches, TimeDisplaysOffShowTheZeroTimeGreyedAndOnTheCurrentValue)
 
 TEST_F(Switches, SoundsOnlyFlipTheirMark)
 {
-    start();
+    startOrStop();
     window->SoundsItem->trigger();
     tick();
     EXPECT_EQ(player.names, QStringList{"inhalation.wav"});

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QTimer>
 
+#include "app/tagbutton.h"
 #include "app/timepicker.h"
+#include "core/colors.h"
+#include "panel/lamp.h"
 #include "journal/history.h"
 
 void WindowTest::SetUp()
@@ -56,4 +59,25 @@ void WindowTest::userSets(TimePicker* picker, int seconds)
 {
     // Unlike the program's own sets, a plain setTime raises the change event.
     picker->setTime(QTime(0, 0).addSecs(seconds));
+}
+
+void WindowTest::startOrStop()
+{
+    window->StartButtonClick(window->StartButton);
+}
+
+int WindowTest::litLamp() const
+{
+    const Lamp* lamps[] = {window->Shape1, window->Shape2, window->Shape3, window->Shape4};
+    int lit = 0;
+    for (int i = 0; i < 4; ++i)
+        if (lamps[i]->fillColor() != QColor(Colors::Silver))
+            lit = lit ? -1 : i + 1;
+    return lit;
+}
+
+QColor WindowTest::shownColour(QWidget* lamp)
+{
+    const QImage image = lamp->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QTemporaryDir>
 
 #include "messages/messagebox.h"
@@ -33,6 +34,12 @@ protected:
     QString settingsPath() const { return programFolder.filePath("timer.ini"); }
     // Sets a picker as the user does, so that its change handler runs.
     static void userSets(TimePicker* picker, int seconds);
+    // Begin, or Stop while an exercise runs.
+    void startOrStop();
+    // The one lamp lit, 1 to 4, or 0 when all are silver (-1 when more than one is lit).
+    int litLamp() const;
+    // The colour a lamp shows in the middle of its circle, as painted.
+    static QColor shownColour(QWidget* lamp);
 
     // The user's own long time format instead of the pinned one.
     bool systemTimeFormat = false;
