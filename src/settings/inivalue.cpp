@@ -1,5 +1,6 @@
 #include "settings/inivalue.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -8,34 +9,23 @@ namespace {
 
 constexpr std::size_t LongestValue = 1023;
 
-int hexDigit(char c)
+// `text` whole as a number of `base`, nothing before or after its digits.
+template <typename Number> std::optional<Number> digitsOnly(std::string_view text, int base)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
+// Up to eight significant digits: a 32-bit pattern, read as two's complement.
 std::optional<int> parseHex(std::string_view digits)
 {
-    if (digits.empty())
+    const auto value = digitsOnly<std::uint32_t>(digits, 16);
+    if (!value)
         return std::nullopt;
-    std::uint32_t value = 0;
-    int significant = 0;
-    for (char c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        if (significant > 0 || d != 0)
-            ++significant;
-        if (significant > 8)
-            return std::nullopt;
-        value = value << 4 | static_cast<std::uint32_t>(d);
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(*value);
 }
 
 std::optional<int> parseDecimal(std::string_view text)
@@ -45,22 +35,13 @@ std::optional<int> parseDecimal(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
+    // Unsigned, so that a second sign is refused.
+    const auto magnitude = digitsOnly<std::uint64_t>(text, 10);
+    constexpr std::uint64_t largest = std::uint64_t{std::numeric_limits<int>::max()};
+    if (!magnitude || *magnitude > largest + (negative ? 1 : 0))
         return std::nullopt;
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(*magnitude))
+                    : static_cast<int>(*magnitude);
 }
 
 } // namespace

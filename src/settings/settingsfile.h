@@ -6,7 +6,8 @@
 
 #include "settings/timersettings.h"
 
-// The settings file's name, in the program's folder.
+// The settings file's name, in the settings folder: beside the portable program, in the user's
+// own folder for the installed one.
 inline const QString SettingsFileName = QStringLiteral("timer.ini");
 
 // The settings in the file at `path`. A missing or unreadable file, section or key, and a value

@@ -35,6 +35,11 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalIntegersOnly)
         {"0x", std::nullopt},
         {"$", std::nullopt},
         {"+", std::nullopt},
+        {"+-5", std::nullopt}, // one sign at most
+        {"--5", std::nullopt},
+        {"-0", 0},
+        {"$-1", std::nullopt}, // no sign among hexadecimal digits
+        {"$+1", std::nullopt},
         {"-$1E", std::nullopt},   // no sign before hexadecimal
         {"  0x1E", std::nullopt}, // the 0x marker counts only at the very start
         {"30s", std::nullopt},    // nothing may follow the digits

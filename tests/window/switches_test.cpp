@@ -130,7 +130,8 @@ TEST_F(Switches, InExperiencedModeSecondZeroLightsTheInhalationLamp)
     EXPECT_EQ(litLamp(), 1);
 }
 
-// The window's first activation checks for the cue files in the working folder.
+// The window's first activation checks for the cue files in the program's folder, whatever the
+// working folder is.
 class Activation : public WindowTest
 {
 protected:
