@@ -4,13 +4,6 @@
 
 #include "core/regularfile.h"
 
-namespace {
-
-// Some 250 000 exercises: more than anyone does in a lifetime of daily practice.
-constexpr long long LargestJournal = 16LL * 1024 * 1024;
-
-} // namespace
-
 QString journalPathIn(const QString& folder)
 {
     return QDir(folder).filePath(JournalFileName);

@@ -7,6 +7,9 @@
 
 // The journal lies beside timer.ini.
 inline const QString JournalFileName = QStringLiteral("journal.csv");
+// Some 250 000 exercises: more than anyone does in a lifetime of daily practice. A larger file
+// is not read.
+inline constexpr long long LargestJournal = 16LL * 1024 * 1024;
 
 // The journal's path in the settings folder `folder`.
 QString journalPathIn(const QString& folder);

@@ -43,9 +43,6 @@ bool holdsTimeOfDay(int seconds)
     return seconds >= 0 && seconds < SecondsPerDay;
 }
 
-// Anything larger is no settings file of ours, and is neither read nor rewritten.
-constexpr long long LargestFile = 16 * 1024 * 1024;
-
 } // namespace
 
 TimerSettings parseSettings(const std::string& bytes)
@@ -81,7 +78,7 @@ std::string withSettings(std::string bytes, const TimerSettings& settings)
 TimerSettings readSettings(const QString& path)
 {
     RegularFile file(path);
-    return parseSettings(file.readAll(LargestFile).value_or(std::string()));
+    return parseSettings(file.readAll(LargestSettingsFile).value_or(std::string()));
 }
 
 void writeSettings(const QString& path, const TimerSettings& settings)
@@ -91,7 +88,7 @@ void writeSettings(const QString& path, const TimerSettings& settings)
     // written either: writing it afresh would lose what it holds.
     std::string old;
     if (RegularFile file(path); !file.missing()) {
-        std::optional<std::string> bytes = file.readAll(LargestFile);
+        std::optional<std::string> bytes = file.readAll(LargestSettingsFile);
         if (!bytes)
             throw failed;
         old = std::move(*bytes);

@@ -9,6 +9,8 @@
 // The settings file's name, in the settings folder: beside the portable program, in the user's
 // own folder for the installed one.
 inline const QString SettingsFileName = QStringLiteral("timer.ini");
+// Anything larger is no settings file of ours, and is neither read nor rewritten.
+inline constexpr long long LargestSettingsFile = 16 * 1024 * 1024;
 
 // The settings in the file at `path`. A missing or unreadable file, section or key, and a value
 // that is no integer, give that key's default; so does a duration that is no time of day.

@@ -4,13 +4,32 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "../common/filesizelimit.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
 #include "journal/practicedays.h"
+
+// The system's fsync as this test program sees it: counted, and failing when told to.
+namespace {
+int fsyncCalls = 0;
+bool fsyncFails = false;
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    ++fsyncCalls;
+    if (fsyncFails) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -245,6 +264,30 @@ TEST_F(JournalFile, AFullDiskFailsTheAppendAndLeavesTheEarlierLines)
     const JournalReading reading = readJournal(path);
     EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
     EXPECT_EQ(reading.contents.skippedLines, 1);
+}
+
+TEST_F(JournalFile, TheLineIsOnTheDiskBeforeTheAppendSaysItIsWritten)
+{
+    const int calls = fsyncCalls;
+    ASSERT_TRUE(appendToJournal(path, first));
+    EXPECT_EQ(fsyncCalls, calls + 1);
+    // A disk that cannot keep what it was given fails the append.
+    fsyncFails = true;
+    EXPECT_FALSE(appendToJournal(path, second));
+    fsyncFails = false;
+    EXPECT_EQ(fsyncCalls, calls + 2);
+}
+
+TEST_F(JournalFile, AJournalOfTheLargestSizeIsReadAndOneByteMoreIsNot)
+{
+    std::string text = Header + journalLine(first);
+    text.resize(std::size_t(LargestJournal), '\n'); // blank lines up to the size
+    write(QByteArray::fromStdString(text));
+    const JournalReading largest = readJournal(path);
+    EXPECT_TRUE(largest.readable);
+    EXPECT_EQ(largest.contents.entries, std::vector<JournalEntry>{first});
+    write(QByteArray::fromStdString(text + "\n"));
+    EXPECT_FALSE(readJournal(path).readable);
 }
 
 TEST_F(JournalFile, WhatIsNoRegularFileIsNeitherWrittenNorWaitedFor)

@@ -117,6 +117,14 @@ TEST_F(SdlCuePlayerTest, ReportsAFileItCannotPlayAtOnceAndPlaysTheNextGoodOne)
     }
 }
 
+TEST_F(SdlCuePlayerTest, AFileOfTheLargestSizeIsPlayedAndOneByteMoreIsNot)
+{
+    // 8-bit mono: one byte a frame, so the file's size is the header and the frames.
+    const long long frames = SdlCuePlayer::LargestCueFile - 44;
+    EXPECT_TRUE(player.play(write("largest.wav", wave(8000, 1, 8, frames))));
+    EXPECT_FALSE(player.play(write("larger.wav", wave(8000, 1, 8, frames + 1))));
+}
+
 TEST_F(SdlCuePlayerTest, AFailedAllocationIsACueThatCannotPlay)
 {
     bool refused = false;

@@ -176,6 +176,20 @@ TEST_F(SettingsFile, AHandEditedFileKeepsEveryByteButTheProgramsOwnValues)
          "[Switches]\nSounds=1\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n[Other]\nx=1\n"
          "[switches]\nSounds=0\nLights=0\n[Timer settings]\nPDA=25\nExhalationTime=7\n"
          "[User]\nBeginner=1\nLanguage=1\n"},
+        {"a stored value longer than the new one", QByteArray(Sample).replace("PDA=10", "PDA=100"),
+         QByteArray(Sample).replace("PDA=10", "PDA=100"),
+         QByteArray(Sample).replace("PDA=10", "PDA=25").replace("Sounds=0", "Sounds=1")},
+        {"a stored value shorter than the new one", QByteArray(Sample).replace("PDA=10", "PDA=5"),
+         QByteArray(Sample).replace("PDA=10", "PDA=5"),
+         QByteArray(Sample).replace("PDA=10", "PDA=25").replace("Sounds=0", "Sounds=1")},
+        {"a header without its ']' before one of the program's keys: the key does not count",
+         "[User\nBeginner=0\n",
+         "[User\nBeginner=0\n[Timer settings]\nPDA=10\nExhalationTime=7\n[Switches]\n"
+         "TotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\nSounds=0\n[User]\nBeginner=1\n"
+         "Language=1\n",
+         "[User\nBeginner=0\n[Timer settings]\nPDA=25\nExhalationTime=7\n[Switches]\n"
+         "TotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\nSounds=1\n[User]\nBeginner=1\n"
+         "Language=1\n"},
         {"a header without its ']' is no section, and adds nothing at later closes",
          "[User&\nBeginner=0\n",
          "[User&\nBeginner=0\n[Timer settings]\nPDA=10\nExhalationTime=7\n[Switches]\n"
@@ -219,6 +233,17 @@ TEST_F(SettingsFile, AHandEditedFileKeepsEveryByteButTheProgramsOwnValues)
         EXPECT_EQ(contents(), row.changed);
         EXPECT_EQ(readSettings(path), changed);
     }
+}
+
+TEST_F(SettingsFile, AFileOfTheLargestSizeIsReadAndOneByteMoreIsNot)
+{
+    const QByteArray start = "[Timer settings]\nPDA=20\n; ";
+    const QByteArray largest =
+        start + QByteArray(int(LargestSettingsFile) - start.size() - 1, 'x') + "\n";
+    write(largest);
+    EXPECT_EQ(readSettings(path).pda, 20);
+    write(largest + "\n");
+    EXPECT_EQ(readSettings(path), TimerSettings{});
 }
 
 TEST_F(SettingsFile, TheFirstCopyOfAKeyInTheFirstSectionOfItsNameCounts)

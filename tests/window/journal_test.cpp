@@ -333,6 +333,31 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     }
 }
 
+TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestFirst)
+{
+    // An hour apart, written in a shuffled order.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime newest(now.date(), QTime(now.time().hour(), now.time().minute()));
+    std::string text = std::string(JournalHeader) + "\n";
+    for (int i = 0; i < 25; ++i) {
+        const QDateTime start = newest.addSecs(-3600LL * (i * 7 % 25));
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Beginner,
+                             10, 7, 60 + i, 6});
+    }
+    writeJournal(QByteArray::fromStdString(text));
+    openHistory([&](QDialog* dialog) {
+        const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
+        ASSERT_EQ(table->rowCount(), 20);
+        for (int row = 0; row < 20; ++row) {
+            const QDateTime start = newest.addSecs(-3600LL * row);
+            EXPECT_EQ(
+                rowTexts(table, row).mid(0, 2),
+                QStringList({start.date().toString(Qt::ISODate), start.time().toString("HH:mm")}))
+                << row;
+        }
+    });
+}
+
 TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
 {
     struct Row
