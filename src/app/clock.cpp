@@ -135,7 +135,8 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
         // own handler runs, and the caption must go on showing the time of day under it. The
         // exercise stops within this tick, once its second has been told: the ticks that arrive
         // while the box is open then only refresh the caption, so no further cue is tried and
-        // no second box comes up. A box about its journal line comes after this one.
+        // no second box comes up. A box a listener raises as the exercise ends comes after this
+        // one.
         ShowAfterwards(
             [message = e.messageIn(languageBase())] { ShowMessage(MessageKind::Error, message); });
         m_cueFailed = true;
