@@ -77,9 +77,14 @@ Parsed parse(std::string_view bytes, const Line& line)
     if (equals == std::string_view::npos)
         return {};
     const Span name = trimmed(content, 0, equals);
-    const std::size_t valueBegin = text.begin + equals + 1;
-    return {Kind::Key, content.substr(name.begin, name.end - name.begin),
-            trimmed(bytes, valueBegin, line.end)};
+    // The value's blanks go, and the CRs of the line's end; a CR before the value is no blank
+    // but text of the value, so that a value written in its place never follows a CR.
+    Span value{text.begin + equals + 1, line.end};
+    while (value.begin < value.end && isBlank(bytes[value.begin]) && bytes[value.begin] != '\r')
+        ++value.begin;
+    while (value.end > value.begin && isBlank(bytes[value.end - 1]))
+        --value.end;
+    return {Kind::Key, content.substr(name.begin, name.end - name.begin), value};
 }
 
 template <class Visit> void forEachLine(std::string_view bytes, Visit visit)
@@ -168,14 +173,19 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     std::string keyLine(key);
     keyLine += '=';
     keyLine += text;
+    // A last line left without its end gets one; a CR already there is the start of it.
+    const auto ending = [this, eol](std::size_t at) {
+        return eol == "\r\n" && at > 0 && m_bytes[at - 1] == '\r' ? std::string_view("\n") : eol;
+    };
     if (place.sectionFound) {
-        const std::string added =
-            place.insertAfterUnterminated ? std::string(eol) + keyLine : keyLine + std::string(eol);
+        const std::string added = place.insertAfterUnterminated
+                                      ? std::string(ending(place.insertAt)) + keyLine
+                                      : keyLine + std::string(eol);
         m_bytes.insert(place.insertAt, added);
         return;
     }
     if (!m_bytes.empty() && m_bytes.back() != '\n')
-        m_bytes += eol;
+        m_bytes += ending(m_bytes.size());
     m_bytes += '[';
     m_bytes += section;
     m_bytes += ']';

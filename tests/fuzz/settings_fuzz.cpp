@@ -1,7 +1,8 @@
 // Feeds timer.ini contents of every shape to the settings' reading and writing. The first bytes
 // choose the settings to write, the rest is the file. It checks that nothing crashes, that
-// what was written reads back, that a second write changes nothing, and that every line of the
-// file but the program's own key lines is still there, in order.
+// what was written reads back, that a second write changes nothing, that every line of the
+// file but the program's own key lines is still there, in order, and that every value written
+// stands before the CR of its line end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +61,17 @@ bool ownKeyLine(std::string_view line)
     return false;
 }
 
+// A key line the writer wrote has its value before any CR of the line: the CR is the line's end.
+bool valueBeforeCarriageReturn(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    const std::size_t cr = line.find('\r', equals + 1);
+    if (cr == std::string_view::npos)
+        return true;
+    const std::size_t digit = line.find_first_of("0123456789", equals + 1);
+    return digit != std::string_view::npos && digit < cr;
+}
+
 // A written key line keeps everything up to and including its '='.
 bool sameKeyLine(std::string_view before, std::string_view after)
 {
@@ -95,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // come back with another value, and at most nine of them.
     const std::vector<std::string_view> before = lines(file);
     const std::vector<std::string_view> after = lines(written);
+    std::vector<bool> keptAfter(after.size(), false);
     std::size_t at = 0;
     int replaced = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -108,9 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (at < after.size() && !kept(after[at]) && !sameKeyLine(line, after[at]))
             ++at;
         CHECK(at < after.size());
-        replaced += !kept(after[at]);
+        keptAfter[at] = kept(after[at]);
+        replaced += !keptAfter[at];
         ++at;
     }
     CHECK(replaced <= 9);
+    // Every key line the writer wrote, in place of a value or added.
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (!keptAfter[i] && ownKeyLine(after[i]))
+            CHECK(valueBeforeCarriageReturn(after[i]));
     return 0;
 }

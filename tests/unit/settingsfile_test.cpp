@@ -168,6 +168,22 @@ TEST_F(SettingsFile, AHandEditedFileKeepsEveryByteButTheProgramsOwnValues)
          "[Switches]\r\nSounds=1\r\nTotalTime=1\r\nCycleTime=1\r\nLights=1\r\nIndicators=1\r\n"
          "[Timer "
          "settings]\r\nPDA=25\r\nExhalationTime=7\r\n[User]\r\nBeginner=1\r\nLanguage=1\r\n"},
+        {"an empty value in a CRLF file: the value goes before the CR",
+         "[Timer settings]\r\nPDA=\r\n", QByteArray(Sample).replace("\n", "\r\n"),
+         QByteArray(Sample)
+             .replace("PDA=10", "PDA=25")
+             .replace("Sounds=0", "Sounds=1")
+             .replace("\n", "\r\n")},
+        {"an empty last value after a CR, without its LF", "[Timer settings]\r\nPDA=\r",
+         QByteArray(Sample).replace("\n", "\r\n"),
+         QByteArray(Sample)
+             .replace("PDA=10", "PDA=25")
+             .replace("Sounds=0", "Sounds=1")
+             .replace("\n", "\r\n")},
+        {"a CR before a value is the value's, not a blank", "[Timer settings]\nPDA= \r5\n",
+         "[Timer settings]\nPDA= 10\n" + QByteArray(Sample).mid(24),
+         "[Timer settings]\nPDA= 25\n" +
+             QByteArray(Sample).mid(24).replace("Sounds=0", "Sounds=1")},
         {"a section twice: the first counts, the second is left alone",
          "[Switches]\nSounds=1\n[Other]\nx=1\n[switches]\nSounds=0\nLights=0\n",
          "[Switches]\nSounds=1\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\n[Other]\nx=1\n"
