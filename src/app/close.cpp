@@ -9,17 +9,30 @@
 #include "core/exception.h"
 #include "messages/messagebox.h"
 #include "settings/settingsfile.h"
+#include "texts/texttable.h"
 
 void TZelvanTimer::closeEvent(QCloseEvent* event)
 {
-    // Settings that cannot be written keep the window open, and the next close tries again;
-    // a running exercise then goes on.
-    try {
-        FormClose(this);
-    } catch (const Exception& e) {
-        event->ignore();
-        ShowException(e.messageIn(languageBase()));
-        return;
+    // Settings that cannot be written are never lost unless the user says so: the box offers to
+    // try again, to close without saving (the file stays as it was), or to keep the window open,
+    // and a running exercise with it, as Escape does.
+    for (;;) {
+        try {
+            FormClose(this);
+            break;
+        } catch (const Exception& e) {
+            const auto text = [this](int offset) { return LoadText(languageBase() + offset); };
+            const int choice =
+                AskChoice(MessageKind::Error, ApplicationTitle, e.messageIn(languageBase()),
+                          {text(TextOffset::TryAgain), text(TextOffset::CloseWithoutSaving),
+                           text(TextOffset::Cancel)});
+            if (choice == 0)
+                continue;
+            if (choice == 1)
+                break;
+            event->ignore();
+            return;
+        }
     }
     // A running exercise ends with the window.
     if (StartButton->Tag != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <variant>
 
 #include <QByteArray>
 #include <QString>
@@ -23,13 +24,17 @@ private:
     QByteArray m_utf8;
 };
 
-// A file the program could not read, write or load: its path, and the reason when the system
-// gave one. The message comes from the text table, so it follows the interface language.
+// A file the program could not read, write or load: its path, and why when that is known. The
+// message comes from the text table, so it follows the interface language.
 class EFileError : public Exception
 {
 public:
+    // The system's own words (strerror, or a loader's), or a text of the program's table by its
+    // offset (TextOffset::LargerThanLimit, NotARegularFile).
+    using Reason = std::variant<std::monostate, QString, int>;
+
     // `textOffset`: TextOffset::UnableToWrite or UnableToLoad.
-    EFileError(int textOffset, const QString& path, const QString& reason = {});
+    EFileError(int textOffset, const QString& path, Reason reason = {});
 
     QString messageIn(int base) const override;
     const QString& path() const { return m_path; }
@@ -37,7 +42,7 @@ public:
 private:
     int m_textOffset;
     QString m_path;
-    QString m_reason;
+    Reason m_reason;
 };
 
 // A value that cannot be turned into another type (a number of seconds into a time of day).
@@ -58,7 +63,7 @@ public:
 class EIniFileException : public EFileError
 {
 public:
-    EIniFileException(const QString& path, const QString& reason = {});
+    EIniFileException(const QString& path, Reason reason = {});
 };
 
 // A sound cue that the platform could not start playing.

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "texts/texttable.h"
+
 FileIdentity FileIdentity::of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
@@ -24,10 +26,14 @@ RegularFile::RegularFile(const QString& path, Access access)
     const int flags = access == Access::Read ? O_RDONLY : O_RDWR | O_APPEND | O_CREAT;
     const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
-        m_missing = errno == ENOENT;
+        m_error = errno;
+        m_missing = m_error == ENOENT;
         return;
     }
-    if (::fstat(fd, &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
+    const bool looked = ::fstat(fd, &m_status) == 0;
+    if (!looked || !S_ISREG(m_status.st_mode)) {
+        m_error = looked ? 0 : errno;
+        m_notRegular = looked;
         ::close(fd);
         return;
     }
@@ -40,32 +46,53 @@ RegularFile::~RegularFile()
         ::close(m_fd);
 }
 
+EFileError::Reason RegularFile::failure() const
+{
+    if (m_notRegular)
+        return TextOffset::NotARegularFile;
+    if (m_error == EFBIG)
+        return TextOffset::LargerThanLimit;
+    if (m_error != 0)
+        return qt_error_string(m_error);
+    return {};
+}
+
 std::optional<std::string> RegularFile::readAll(long long maxBytes)
 {
-    if (m_fd < 0 || m_status.st_size > maxBytes)
+    if (m_fd < 0)
         return std::nullopt;
+    if (m_status.st_size > maxBytes) {
+        m_error = EFBIG;
+        return std::nullopt;
+    }
     std::string bytes;
     bytes.resize(static_cast<std::size_t>(m_status.st_size));
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
             // The file may have grown since it was looked at; read on while it stays in bounds.
-            if (static_cast<long long>(bytes.size()) >= maxBytes + 1)
+            if (static_cast<long long>(bytes.size()) >= maxBytes + 1) {
+                m_error = EFBIG;
                 return std::nullopt;
+            }
             bytes.resize(
                 std::min<std::size_t>(bytes.size() + 4096, static_cast<std::size_t>(maxBytes) + 1));
         }
         const ssize_t n = ::read(m_fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0) {
+            m_error = errno;
             return std::nullopt;
+        }
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
-    if (static_cast<long long>(done) > maxBytes)
+    if (static_cast<long long>(done) > maxBytes) {
+        m_error = EFBIG;
         return std::nullopt;
+    }
     bytes.resize(done);
     return bytes;
 }

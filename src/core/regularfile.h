@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "core/exception.h"
+
 // Which file stands at a path, as far as a reader cares: another file there (replaced, rewritten
 // or touched) has another identity.
 struct FileIdentity
@@ -44,6 +46,8 @@ public:
     bool missing() const { return m_missing; }
     // What the file system says of the open file, as it was when it was opened.
     const struct stat& status() const { return m_status; }
+    // Why the file could not be opened or read, for a message.
+    EFileError::Reason failure() const;
 
     // The whole file, if it can be read and holds at most `maxBytes`.
     std::optional<std::string> readAll(long long maxBytes);
@@ -61,6 +65,9 @@ public:
 private:
     int m_fd = -1;
     bool m_missing = false;
+    bool m_notRegular = false;
+    // The errno of the last failure; EFBIG for a file larger than a reader takes.
+    int m_error = 0;
     struct stat m_status
     {};
 };

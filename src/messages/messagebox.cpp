@@ -4,12 +4,24 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 MessageHook& hook()
 {
     static MessageHook current;
     return current;
+}
+
+ChoiceHook& choiceHook()
+{
+    static ChoiceHook current;
+    return current;
+}
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    return kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
 }
 } // namespace
 
@@ -19,8 +31,9 @@ void ShowMessage(MessageKind kind, const QString& caption, const QString& text)
         hook()(kind, caption, text);
         return;
     }
-    const auto icon = kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(iconOf(kind), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    // The text may carry a path or a system's words: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -40,6 +53,28 @@ void ShowException(const QString& message)
 void SetMessageHook(MessageHook h)
 {
     hook() = std::move(h);
+}
+
+int AskChoice(MessageKind kind, const QString& caption, const QString& text,
+              const QStringList& choices)
+{
+    if (choiceHook())
+        return choiceHook()(caption, text, choices);
+    QMessageBox box(iconOf(kind), caption, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::ActionRole);
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+void SetChoiceHook(ChoiceHook h)
+{
+    choiceHook() = std::move(h);
 }
 
 void ShowAfterwards(std::function<void()> box)

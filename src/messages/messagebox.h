@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 // The program's title: the task bar names the program by it and the general error box is
 // headed by it. The main window's caption shows the time of day alone.
@@ -25,6 +26,15 @@ void ShowException(const QString& message);
 
 // An empty hook brings back the real boxes.
 void SetMessageHook(MessageHook hook);
+
+// A question: a box with one button for each of `choices`, the first the default one, the last
+// the one Escape takes. Returns the index of the button pressed. Tests answer through a hook.
+int AskChoice(MessageKind kind, const QString& caption, const QString& text,
+              const QStringList& choices);
+
+using ChoiceHook =
+    std::function<int(const QString& caption, const QString& text, const QStringList& choices)>;
+void SetChoiceHook(ChoiceHook hook);
 
 // Shows a box once the handler that raised it has returned, after those raised before it: a box
 // opened inside the tick would hold the tick up for as long as it stays open, and the caption

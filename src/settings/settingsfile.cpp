@@ -1,6 +1,7 @@
 #include "settings/settingsfile.h"
 
 #include <array>
+#include <cerrno>
 #include <string>
 #include <variant>
 
@@ -11,6 +12,7 @@
 #include "core/timevalue.h"
 #include "settings/inidocument.h"
 #include "settings/inivalue.h"
+#include "texts/texttable.h"
 
 namespace {
 
@@ -83,24 +85,32 @@ TimerSettings readSettings(const QString& path)
 
 void writeSettings(const QString& path, const TimerSettings& settings)
 {
-    const EIniFileException failed(path);
     // Whatever the file holds is kept, so a file that is there but cannot be read is not
     // written either: writing it afresh would lose what it holds.
     std::string old;
     if (RegularFile file(path); !file.missing()) {
         std::optional<std::string> bytes = file.readAll(LargestSettingsFile);
         if (!bytes)
-            throw failed;
+            throw EIniFileException(path, file.failure());
         old = std::move(*bytes);
     }
     const std::string text = withSettings(std::move(old), settings);
+    // A file the program would refuse to read at its next start is not written: its settings
+    // would be lost, and every later close would fail.
+    if (static_cast<long long>(text.size()) > LargestSettingsFile)
+        throw EIniFileException(path, TextOffset::LargerThanLimit);
     // Unbuffered, so that a full disk fails the write itself rather than a flush nobody checks;
     // a file that was not written whole is never put in place of the old one, and its temporary
     // copy goes with the QSaveFile.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        file.error() != QFileDevice::NoError || !file.commit())
-        throw failed;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EIniFileException(path, file.errorString());
+    errno = 0;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size())) {
+        // The system's reason, which the file's own error string does not always keep.
+        throw EIniFileException(path, errno != 0 ? qt_error_string(errno) : file.errorString());
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        throw EIniFileException(path, file.errorString());
 }

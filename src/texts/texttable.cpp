@@ -60,6 +60,11 @@ constexpr std::array Table{
     Entry{20044, "Period"},
     Entry{20045, "Unable to write to %1."},
     Entry{20046, "Unable to load %1."},
+    Entry{20047, "larger than 16 MB"},
+    Entry{20048, "not a regular file"},
+    Entry{20049, "Try again"},
+    Entry{20050, "Close without saving"},
+    Entry{20051, "Cancel"},
     Entry{20101, "Description."},
     Entry{20103, "The program helps you master the breathing technique. To breathe, set the "
                  "desired respiratory act duration (RAD) and press the <Begin> button."},
@@ -151,6 +156,11 @@ constexpr std::array Table{
     Entry{30044, "Период"},
     Entry{30045, "Не удалось записать %1."},
     Entry{30046, "Не удалось загрузить %1."},
+    Entry{30047, "больше 16 МБ"},
+    Entry{30048, "это не обычный файл"},
+    Entry{30049, "Повторить"},
+    Entry{30050, "Закрыть без сохранения"},
+    Entry{30051, "Отмена"},
     Entry{30101, "Описание."},
     Entry{30103, "Программа помогает освоить дыхательную методику. Чтобы дышать, установите нужную "
                  "продолжительность дыхательного акта (ПДА) и нажмите кнопку <Начать>."},

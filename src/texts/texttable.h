@@ -58,6 +58,13 @@ inline constexpr int HistoryPeriodColumn = 44;
 // A file the program could not write or load; %1 its path, with the reason after it when known.
 inline constexpr int UnableToWrite = 45;
 inline constexpr int UnableToLoad = 46;
+// Why a file could not be read or written, where the system has no words for it.
+inline constexpr int LargerThanLimit = 47;
+inline constexpr int NotARegularFile = 48;
+// The buttons of the box about settings that could not be written at close.
+inline constexpr int TryAgain = 49;
+inline constexpr int CloseWithoutSaving = 50;
+inline constexpr int Cancel = 51;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

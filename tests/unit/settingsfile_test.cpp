@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "../common/filesizelimit.h"
 #include "core/exception.h"
 #include "settings/settingsfile.h"
+#include "texts/texttable.h"
 
 namespace {
 
@@ -111,11 +114,19 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenSaysWhereAndIsLeftAlone)
         writeSettings(missingFolder, TimerSettings{});
         FAIL() << "wrote";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.message(), "Unable to write to " + missingFolder + ".");
+        EXPECT_EQ(e.message(),
+                  "Unable to write to " + missingFolder + ": " + qt_error_string(ENOENT) + ".");
     }
     // A folder standing where the file should be.
     ASSERT_TRUE(QDir(folder.path()).mkdir(SettingsFileName));
-    EXPECT_THROW(writeSettings(path, TimerSettings{}), EIniFileException);
+    try {
+        writeSettings(path, TimerSettings{});
+        FAIL() << "wrote";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.message(), "Unable to write to " + path + ": not a regular file.");
+        EXPECT_EQ(e.messageIn(RussianBase), QString::fromUtf8("Не удалось записать ") + path +
+                                                QString::fromUtf8(": это не обычный файл."));
+    }
 }
 
 // Every byte of a literal, NULs included.
@@ -262,6 +273,30 @@ TEST_F(SettingsFile, AFileOfTheLargestSizeIsReadAndOneByteMoreIsNot)
     EXPECT_EQ(readSettings(path), TimerSettings{});
 }
 
+TEST_F(SettingsFile, AWriteThatWouldMakeTheFileTooLargeToReadIsRefusedBeforeItIsWritten)
+{
+    // Just under the limit, without the program's keys: adding them would cross it, and the
+    // program would then read its own file as defaults from the next start on.
+    const QByteArray start = "[Notes]\n; ";
+    const QByteArray nearly =
+        start + QByteArray(int(LargestSettingsFile) - 100 - start.size() - 1, 'x') + "\n";
+    write(nearly);
+    try {
+        writeSettings(path, TimerSettings{});
+        FAIL() << "wrote a file larger than the program reads";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.message(), "Unable to write to " + path + ": larger than 16 MB.");
+    }
+    EXPECT_EQ(contents(), nearly);
+    // As large, with its keys already there: written in place.
+    const QByteArray full = nearly.left(nearly.size() - Sample.size() - 1) + "\n" + Sample;
+    write(full);
+    TimerSettings changed;
+    changed.pda = 25;
+    writeSettings(path, changed);
+    EXPECT_EQ(contents(), QByteArray(full).replace("PDA=10", "PDA=25"));
+}
+
 TEST_F(SettingsFile, TheFirstCopyOfAKeyInTheFirstSectionOfItsNameCounts)
 {
     write("[User]\nLanguage=0\nlanguage=1\n[user]\nBeginner=0\n");
@@ -291,7 +326,8 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporaryFile)
             writeSettings(path, changed);
             ADD_FAILURE() << "a write to a full disk was reported as done";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.message(), "Unable to write to " + path + ".");
+            EXPECT_EQ(e.message(),
+                      "Unable to write to " + path + ": " + qt_error_string(EFBIG) + ".");
         }
     }
     EXPECT_EQ(contents(), old);

@@ -66,7 +66,7 @@ TEST(LoadText, TheHistoryTextsAreThereInBothLanguagesWithTheirPlaceholders)
 
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
-    for (int id : {0, EnglishBase, EnglishBase + 50, RussianBase + 99, RussianBase + 158, -1})
+    for (int id : {0, EnglishBase, EnglishBase + 90, RussianBase + 99, RussianBase + 158, -1})
         EXPECT_TRUE(LoadText(id).isEmpty()) << id;
 }
 

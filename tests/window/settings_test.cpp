@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "core/colors.h"
+#include "journal/journalfile.h"
 #include "panel/lamp.h"
+#include "settings/settingsfile.h"
+#include "texts/texttable.h"
 
 namespace {
 
@@ -77,13 +81,54 @@ TEST_F(Settings, AFailedWriteKeepsTheWindowOpenAndTheNextCloseTriesAgain)
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Zelvan");
-    // In the interface language, Russian as the window opens without settings.
-    EXPECT_EQ(messages[0].text, QString::fromUtf8("Не удалось записать ") + settingsPath() + ".");
+    // In the interface language, Russian as the window opens without settings, with the reason.
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Не удалось записать ") + settingsPath() +
+                                    QString::fromUtf8(": это не обычный файл."));
+    EXPECT_EQ(questions[0],
+              QString::fromUtf8("Повторить|Закрыть без сохранения|Отмена").split(u'|'));
     EXPECT_EQ(window->StartButton->Tag, 1); // the exercise goes on
 
     ASSERT_TRUE(QDir(programFolder.path()).rmdir("timer.ini"));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(QFile::exists(settingsPath()));
+}
+
+TEST_F(Settings, TheBoxAfterAFailedWriteOffersToTryAgainOrToCloseWithoutSaving)
+{
+    // Try again, once the folder standing in the file's place has gone.
+    ASSERT_TRUE(QDir(programFolder.path()).mkdir("timer.ini"));
+    answers = {0};
+    whileBoxOpen = [this] { QDir(programFolder.path()).rmdir("timer.ini"); };
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(QFileInfo(settingsPath()).isFile());
+
+    // Close without saving: a file the program cannot write stays byte for byte, and the
+    // exercise that ran is journalled all the same.
+    whileBoxOpen = {};
+    messages.clear();
+    questions.clear();
+    answers = {0, 1};
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray nearly = "; " + QByteArray(int(LargestSettingsFile) - 3 - 100, 'x') + "\n";
+    file.write(nearly);
+    file.close();
+    restart();
+    window->SetLanguage(EnglishBase);
+    startOrStop();
+    tick(3);
+    window->show();
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(questions.size(), 2u); // the second answer after trying again
+    EXPECT_EQ(questions[0], QStringList({"Try again", "Close without saving", "Cancel"}));
+    EXPECT_EQ(messages[0].text, "Unable to write to " + settingsPath() + ": larger than 16 MB.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == nearly);
+    const JournalReading journal = readJournal(programFolder.filePath(JournalFileName));
+    ASSERT_EQ(journal.contents.entries.size(), 1u);
+    EXPECT_EQ(journal.contents.entries[0].durationSeconds, 3);
 }
 
 TEST_F(Settings, AnInstalledProgramKeepsItsSettingsInTheUsersFolderMadeAtTheFirstClose)

@@ -17,6 +17,14 @@ void WindowTest::SetUp()
         if (whileBoxOpen)
             whileBoxOpen();
     });
+    SetChoiceHook([this](const QString& caption, const QString& text, const QStringList& choices) {
+        messages.push_back({MessageKind::Error, caption, text});
+        questions.push_back(choices);
+        if (whileBoxOpen)
+            whileBoxOpen();
+        const std::size_t asked = questions.size() - 1;
+        return asked < answers.size() ? answers[asked] : int(choices.size()) - 1;
+    });
     if (!storedSettings.isEmpty()) {
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -44,6 +52,7 @@ void WindowTest::TearDown()
 {
     window.reset();
     SetMessageHook({});
+    SetChoiceHook({});
 }
 
 void WindowTest::tick(int count)

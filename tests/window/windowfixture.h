@@ -54,6 +54,10 @@ protected:
     // The player the next restart() hands the window.
     CuePlayer* cuePlayer = &player;
     std::vector<ShownMessage> messages;
+    // The buttons of each question asked, and the answers given in turn; with none left, the
+    // last button, as Escape takes it.
+    std::vector<QStringList> questions;
+    std::vector<int> answers;
     // Called from inside each message box, as ticks that arrive while it is open.
     std::function<void()> whileBoxOpen;
     std::unique_ptr<TZelvanTimer> window;
