@@ -71,6 +71,8 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
 
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("Note"));
+    // It may name the journal's path: never markup.
+    Note->setTextFormat(Qt::PlainText);
     Note->setWordWrap(true);
     layout->addWidget(Note);
 

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QValueAxis>
@@ -397,6 +398,46 @@ TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
             EXPECT_EQ(history->Exercises->rowCount(), row.rows);
         });
     }
+}
+
+TEST_F(Journal, APathWithMarkupInItIsShownAsTheTextItIs)
+{
+    // A folder named like markup, and a journal that cannot be written or read in it.
+    QTemporaryDir home;
+    settingsFolder = home.filePath("x<h1>BIG");
+    ASSERT_TRUE(QDir().mkpath(settingsFolder + "/" + JournalFileName));
+    restart();
+    window->SetLanguage(EnglishBase);
+    const QString path = settingsFolder + "/" + JournalFileName;
+    // The real box, as the user sees it.
+    SetMessageHook({});
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            shown = label->text();
+            format = label->textFormat();
+        }
+        box->accept();
+    });
+    watch.start(10);
+    startOrStop();
+    tick();
+    startOrStop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(shown, "Unable to write to " + path + ".");
+    EXPECT_EQ(format, Qt::PlainText);
+
+    openHistory([&](QDialog* dialog) {
+        const QLabel* note = static_cast<HistoryWindow*>(dialog)->Note;
+        EXPECT_EQ(note->text(), "Unable to read " + path + ".");
+        EXPECT_EQ(note->textFormat(), Qt::PlainText);
+    });
 }
 
 TEST_F(Journal, TheHistoryWindowScalesWithTheWindow)
