@@ -1,12 +1,12 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "about/programpicture.h"
 #include "app/application.h"
 #include "app/modulefiles.h"
 #include "app/timer.h"
+#include "desktop/configfolder.h"
 #include "journal/historyloader.h"
 #include "sound/lazycueplayer.h"
 
@@ -35,9 +35,7 @@ int main(int argc, char* argv[])
     // The portable program keeps its settings beside itself; the installed one cannot write
     // there, and keeps them in the user's own folder.
 #ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
-    services.settingsFolder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(QStringLiteral("zelvan"));
+    services.settingsFolder = QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"));
 #else
     services.settingsFolder = services.programFolder;
 #endif
