@@ -46,13 +46,13 @@ void ParseJournal(benchmark::State& state)
 {
     const std::string text = journalOf(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(parseJournal(text));
+        benchmark::DoNotOptimize(parseJournal(text, Today));
 }
 BENCHMARK(ParseJournal)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void OpenHistoryWindow(benchmark::State& state)
 {
-    const JournalReading reading{parseJournal(journalOf(int(state.range(0)))), true};
+    const JournalReading reading{parseJournal(journalOf(int(state.range(0))), Today), true};
     for (auto _ : state) {
         HistoryWindow window(QString(), reading, Today, EnglishBase, 96);
         benchmark::DoNotOptimize(window.grab());

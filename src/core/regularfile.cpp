@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "texts/texttable.h"
@@ -95,6 +98,31 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes)
     }
     bytes.resize(done);
     return bytes;
+}
+
+bool RegularFile::lock()
+{
+    // Another program holds it only while it appends a line: some milliseconds. Whoever holds it
+    // for longer is not waited for, so that the window never hangs on it.
+    constexpr int Attempts = 50;
+    for (int attempt = 0; m_fd >= 0 && attempt < Attempts; ++attempt) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_error = errno;
+    return false;
+}
+
+std::optional<long long> RegularFile::size()
+{
+    struct stat now
+    {};
+    if (m_fd < 0 || ::fstat(m_fd, &now) != 0)
+        return std::nullopt;
+    return now.st_size;
 }
 
 std::optional<char> RegularFile::byteAt(long long offset)

@@ -51,6 +51,11 @@ public:
 
     // The whole file, if it can be read and holds at most `maxBytes`.
     std::optional<std::string> readAll(long long maxBytes);
+    // Holds an exclusive lock on the file, waiting a little for another program's; false when it
+    // is still held after that.
+    bool lock();
+    // The file's size now.
+    std::optional<long long> size();
     // The byte at `offset`, if there is one.
     std::optional<char> byteAt(long long offset);
     // Writes all of `bytes` at the end, in one call, so that they go in whole or are reported.

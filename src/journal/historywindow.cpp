@@ -208,7 +208,7 @@ void HistoryWindow::fillTable(const JournalContents& contents)
 
 void ShowHistory(const QString& journalPath, int base, int pixelsPerInch)
 {
-    HistoryWindow window(journalPath, readJournal(journalPath), QDate::currentDate(), base,
-                         pixelsPerInch);
+    const QDate today = QDate::currentDate();
+    HistoryWindow window(journalPath, readJournal(journalPath, today), today, base, pixelsPerInch);
     window.exec();
 }

@@ -11,28 +11,40 @@ QString journalPathIn(const QString& folder)
 
 bool appendToJournal(const QString& path, const JournalEntry& entry)
 {
-    // A FIFO, a folder or a device at the path fails here, at once.
+    // A FIFO, a folder or a device at the path fails here, at once. The lock keeps another
+    // program's append out until this one is in whole or taken out again.
     RegularFile file(path, RegularFile::Access::Append);
-    if (!file.isOpen())
+    if (!file.isOpen() || !file.lock())
+        return false;
+    const std::optional<long long> size = file.size();
+    if (!size)
         return false;
     std::string text;
-    if (const long long size = file.status().st_size; size == 0) {
+    if (*size == 0) {
         text = JournalHeader;
         text += '\n';
     } else {
-        // A last line left without its end, by an editor or by a write that failed half-way,
-        // would otherwise run into this one and both would be lost.
-        const std::optional<char> last = file.byteAt(size - 1);
+        // A last line left without its end, by an editor or by a write cut short elsewhere,
+        // would otherwise run into this one; marked, it is never read as an exercise.
+        const std::optional<char> last = file.byteAt(*size - 1);
         if (!last)
             return false;
-        if (*last != '\n')
+        if (*last != '\n') {
+            text += CutShortMark;
             text += '\n';
+        }
     }
     text += journalLine(entry);
-    return file.append(text) && file.sync() && file.close();
+    if (!file.append(text) || !file.sync()) {
+        // Whatever part of it went in comes out again: the file is as it was.
+        if (file.truncate(*size))
+            file.sync();
+        return false;
+    }
+    return file.close();
 }
 
-JournalReading readJournal(const QString& path)
+JournalReading readJournal(const QString& path, QDate today)
 {
     RegularFile file(path);
     if (file.missing())
@@ -40,5 +52,5 @@ JournalReading readJournal(const QString& path)
     const auto bytes = file.readAll(LargestJournal);
     if (!bytes)
         return {{}, false};
-    return {parseJournal(*bytes), true};
+    return {parseJournal(*bytes, today), true};
 }

@@ -15,8 +15,10 @@ inline constexpr long long LargestJournal = 16LL * 1024 * 1024;
 QString journalPathIn(const QString& folder);
 
 // Adds the line of `entry` at the end of the journal at `path`, beginning the file with its
-// header when it is new. Nothing already in the file is touched. False when the line could not
-// be written whole, or when something other than a regular file stands at the path.
+// header when it is new, and on the disk before it returns. Nothing already in the file is
+// changed, but that a last line found without its end gets CutShortMark and one. False when the
+// line could not be written whole, and the file is then as it was; false too when something
+// other than a regular file stands at the path.
 bool appendToJournal(const QString& path, const JournalEntry& entry);
 
 struct JournalReading
@@ -26,4 +28,5 @@ struct JournalReading
     bool readable = true;
 };
 
-JournalReading readJournal(const QString& path);
+// The journal as of the local date `today`.
+JournalReading readJournal(const QString& path, QDate today);

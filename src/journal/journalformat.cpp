@@ -1,5 +1,6 @@
 #include "journal/journalformat.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -23,28 +24,52 @@ template <typename Number> std::optional<Number> wholeNumber(std::string_view te
     return value;
 }
 
-std::optional<JournalEntry> entryOf(const std::vector<std::string_view>& fields)
+// The first FieldCount fields of a line; those after them are neither split nor kept.
+struct Fields
 {
-    if (fields.size() < FieldCount)
+    std::array<std::string_view, FieldCount> field;
+    int count = 0;
+};
+
+Fields fieldsOf(std::string_view line)
+{
+    Fields fields;
+    while (fields.count < FieldCount) {
+        const auto comma = line.find(',');
+        fields.field[std::size_t(fields.count++)] = line.substr(0, comma);
+        if (comma == std::string_view::npos)
+            break;
+        line.remove_prefix(comma + 1);
+    }
+    return fields;
+}
+
+std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
+{
+    if (fields.count < FieldCount)
         return std::nullopt;
+    const auto& field = fields.field;
     JournalEntry entry;
     entry.start = QDateTime::fromString(
-        QString::fromLatin1(fields[0].data(), qsizetype(fields[0].size())), Qt::ISODate);
-    if (!entry.start.isValid())
+        QString::fromLatin1(field[0].data(), qsizetype(field[0].size())), Qt::ISODate);
+    // An offset of seconds (a local mean time before time zones, for a start written without
+    // one) cannot be written back as it was read.
+    if (!entry.start.isValid() || entry.start.offsetFromUtc() % 60 != 0 ||
+        entry.start.date() > today.addDays(DaysAheadAllowed))
         return std::nullopt;
     // The journal keeps whole seconds; a hand-written fraction is dropped, as the line would be
     // written back.
     entry.start = entry.start.addMSecs(-entry.start.time().msec());
-    if (fields[1] == BeginnerName)
+    if (field[1] == BeginnerName)
         entry.mode = PracticeMode::Beginner;
-    else if (fields[1] == ExperiencedName)
+    else if (field[1] == ExperiencedName)
         entry.mode = PracticeMode::Experienced;
     else
         return std::nullopt;
-    const auto rad = wholeNumber(fields[2], SecondsPerDay - 1);
-    const auto period = wholeNumber(fields[3], SecondsPerDay - 1);
-    const auto duration = wholeNumber(fields[4], std::numeric_limits<long long>::max());
-    const auto acts = wholeNumber(fields[5], std::numeric_limits<long long>::max());
+    const auto rad = wholeNumber(field[2], SecondsPerDay - 1);
+    const auto period = wholeNumber(field[3], SecondsPerDay - 1);
+    const auto duration = wholeNumber(field[4], LongestExerciseSeconds);
+    const auto acts = wholeNumber(field[5], std::numeric_limits<long long>::max());
     if (!rad || !period || !duration || !acts)
         return std::nullopt;
     entry.radSeconds = *rad;
@@ -52,18 +77,6 @@ std::optional<JournalEntry> entryOf(const std::vector<std::string_view>& fields)
     entry.durationSeconds = *duration;
     entry.acts = *acts;
     return entry;
-}
-
-std::vector<std::string_view> fieldsOf(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const auto comma = line.find(',');
-        fields.push_back(line.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return fields;
-        line.remove_prefix(comma + 1);
-    }
 }
 
 } // namespace
@@ -92,7 +105,7 @@ std::string journalLine(const JournalEntry& entry)
     return line;
 }
 
-JournalContents parseJournal(std::string_view text)
+JournalContents parseJournal(std::string_view text, QDate today)
 {
     JournalContents contents;
     while (!text.empty()) {
@@ -104,10 +117,10 @@ JournalContents parseJournal(std::string_view text)
             line.remove_suffix(1);
         if (line.empty())
             continue;
-        const auto fields = fieldsOf(line);
-        if (fields.front() == "start")
+        const Fields fields = fieldsOf(line);
+        if (fields.field[0] == "start")
             continue;
-        if (auto entry = entryOf(fields))
+        if (auto entry = end != std::string_view::npos ? entryOf(fields, today) : std::nullopt)
             contents.entries.push_back(*entry);
         else
             ++contents.skippedLines;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QDate>
+
 #include "journal/journalentry.h"
 
 // journal.csv: a header line, then one line per exercise, oldest first:
@@ -23,6 +25,17 @@ struct JournalContents
     int skippedLines = 0;
 };
 
-// Reads every exercise it can. Fields after the sixth, which a later version may add, are
-// ignored; a header may stand on any line, as when two programs began the file at once.
-JournalContents parseJournal(std::string_view text);
+// What ends a last line found without its line end before the next line is added: a line cut
+// short (by a full disk, a crash) never becomes an exercise with the wrong numbers.
+inline constexpr std::string_view CutShortMark = " (cut short)";
+
+// The longest exercise a line may hold, and the latest day it may start on after `today`; a
+// line beyond either is skipped rather than charted.
+inline constexpr long long LongestExerciseSeconds = 100LL * 24 * 60 * 60;
+inline constexpr int DaysAheadAllowed = 1;
+
+// Reads every exercise it can, as of the local date `today`. Fields after the sixth, which a
+// later version may add, are ignored without being kept, so a line of any width costs nothing
+// for its width; a header may stand on any line, as when two programs began the file at once. A
+// last line without its line end is no exercise yet: it may have been cut short.
+JournalContents parseJournal(std::string_view text, QDate today);

@@ -8,10 +8,14 @@
 #include "check.h"
 #include "journal/journalformat.h"
 
+namespace {
+const QDate Today(2026, 12, 16);
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const JournalContents contents = parseJournal(text);
+    const JournalContents contents = parseJournal(text, Today);
     std::size_t lines = 0;
     for (std::size_t at = 0; at < text.size(); ++lines) {
         const std::size_t newline = text.find('\n', at);
@@ -21,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const JournalEntry& entry : contents.entries) {
         const std::string line = journalLine(entry);
         CHECK(line.find('\n') == line.size() - 1);
-        const JournalContents again = parseJournal(line);
+        const JournalContents again = parseJournal(line, Today);
         CHECK(again.skippedLines == 0);
         CHECK(again.entries.size() == 1);
         CHECK(again.entries.front() == entry);

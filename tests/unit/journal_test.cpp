@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <ctime>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -34,6 +35,8 @@ extern "C" int fsync(int fd)
 namespace {
 
 const std::string Header = std::string(JournalHeader) + "\n";
+// The day the journals below are read on.
+const QDate Today(2026, 12, 16);
 
 QDateTime at(const char* isoDateTime)
 {
@@ -65,15 +68,15 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
         {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60},
          "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
         // A zero offset is written as one, not as "Z"; a negative one keeps its half hour.
-        {{at("2026-01-02T23:59:59Z"), PracticeMode::Experienced, 86399, 3, 123456789012, 0},
-         "2026-01-02T23:59:59+00:00,experienced,86399,3,123456789012,0\n"},
+        {{at("2026-01-02T23:59:59Z"), PracticeMode::Experienced, 86399, 3, 8640000, 123456789012},
+         "2026-01-02T23:59:59+00:00,experienced,86399,3,8640000,123456789012\n"},
         {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0},
          "2026-03-08T00:00:00-03:30,beginner,3,7,1,0\n"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(journalLine(row.entry), row.line);
         // And it reads back as the same exercise.
-        EXPECT_EQ(linesOf(parseJournal(row.line)), std::vector<std::string>{row.line});
+        EXPECT_EQ(linesOf(parseJournal(row.line, Today)), std::vector<std::string>{row.line});
     }
 }
 
@@ -118,7 +121,7 @@ TEST(ParseJournal, ReadsEveryExerciseItCanAndCountsTheLinesItCannot)
         {"a negative number", "2026-12-16T07:30:05+03:00,beginner,10,7,-600,60\n", {}, 1},
         {"an empty number", "2026-12-16T07:30:05+03:00,beginner,10,,600,60\n", {}, 1},
         {"a RAD of a day", "2026-12-16T07:30:05+03:00,beginner,86400,7,600,60\n", {}, 1},
-        {"a duration too large",
+        {"a duration larger than a number holds",
          "2026-12-16T07:30:05+03:00,beginner,10,7,9223372036854775808,1\n",
          {},
          1},
@@ -126,17 +129,59 @@ TEST(ParseJournal, ReadsEveryExerciseItCanAndCountsTheLinesItCannot)
         {"not a date", "yesterday,beginner,10,7,600,60\n", {}, 1},
         {"an impossible date", "2026-02-30T07:30:05+03:00,beginner,10,7,600,60\n", {}, 1},
         {"a line cut short at the end", Header + good + "2026-12-17T21:00", {good}, 1},
+        // Until its line end is there, a last line may be one cut short, ",1" of ",10".
+        {"a whole last line without its line end",
+         Header + good + other.substr(0, other.size() - 1),
+         {good},
+         1},
+        {"a line ended by the mark of one cut short",
+         Header + good.substr(0, good.size() - 2) + std::string(CutShortMark) + "\n" + other,
+         {other},
+         1},
+        {"a line of a million fields",
+         good.substr(0, good.size() - 1) + std::string(1'000'000, ',') + "\n",
+         {good},
+         0},
+        {"the longest exercise",
+         "2026-12-16T07:30:05+03:00,beginner,10,7,8640000,1\n",
+         {"2026-12-16T07:30:05+03:00,beginner,10,7,8640000,1\n"},
+         0},
+        {"more than 100 days", "2026-12-16T07:30:05+03:00,beginner,10,7,8640001,1\n", {}, 1},
+        {"a start tomorrow",
+         "2026-12-17T23:59:59+14:00,beginner,10,7,60,6\n",
+         {"2026-12-17T23:59:59+14:00,beginner,10,7,60,6\n"},
+         0},
+        {"a start after tomorrow", "2026-12-18T00:00:00-12:00,beginner,10,7,60,6\n", {}, 1},
+        {"a start in year 9999", "9999-12-31T00:00:00+00:00,beginner,10,7,60,6\n", {}, 1},
         {"binary noise", std::string("\0\xff,\x01\n", 5) + good, {good}, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const JournalContents contents = parseJournal(row.text);
+        const JournalContents contents = parseJournal(row.text, Today);
         EXPECT_EQ(linesOf(contents), row.read);
         EXPECT_EQ(contents.skippedLines, row.skipped);
     }
     // A fraction of a second written by hand is read as the whole second the line keeps.
-    EXPECT_EQ(parseJournal("2026-12-16T07:30:05.75+03:00,beginner,10,7,600,60").entries,
-              parseJournal(good).entries);
+    EXPECT_EQ(parseJournal("2026-12-16T07:30:05.75+03:00,beginner,10,7,600,60\n", Today).entries,
+              parseJournal(good, Today).entries);
+}
+
+TEST(ParseJournal, RefusesAStartWhoseOffsetHasSecondsRatherThanReadItTwoSecondsOff)
+{
+    // Written without an offset, a start of 1880 in New York is in its local mean time,
+    // 4:56:02 behind UTC: a line would be written back with -04:56, two seconds off.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    const JournalContents old = parseJournal("1880-01-01T10:00:00,beginner,10,7,60,6\n", Today);
+    const JournalContents modern = parseJournal("2026-01-01T10:00:00,beginner,10,7,60,6\n", Today);
+    const int modernOffset = modern.entries.empty() ? 0 : modern.entries[0].start.offsetFromUtc();
+    qputenv("TZ", zone);
+    tzset();
+    EXPECT_TRUE(old.entries.empty());
+    EXPECT_EQ(old.skippedLines, 1);
+    EXPECT_EQ(modern.entries.size(), 1u);
+    EXPECT_EQ(modernOffset, -5 * 3600);
 }
 
 TEST(MinutesPerDay, SumsEachDayOfTheLastThirtyOnTheDayEachExerciseStarted)
@@ -226,7 +271,7 @@ TEST_F(JournalFile, BeginsANewFileWithItsHeaderAndAddsEachLineAtTheEnd)
     EXPECT_EQ(contents().toStdString(), Header + journalLine(first));
     ASSERT_TRUE(appendToJournal(path, second));
     EXPECT_EQ(contents().toStdString(), Header + journalLine(first) + journalLine(second));
-    const JournalReading reading = readJournal(path);
+    const JournalReading reading = readJournal(path, Today);
     EXPECT_TRUE(reading.readable);
     EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
 }
@@ -238,10 +283,19 @@ TEST_F(JournalFile, KeepsEveryByteAlreadyThereEvenALineLeftWithoutItsEnd)
                            "2026-12-16T09:00:00+03:00,begin";
     write(old);
     ASSERT_TRUE(appendToJournal(path, second));
-    EXPECT_EQ(contents(), old + "\n" + QByteArray::fromStdString(journalLine(second)));
-    const JournalReading reading = readJournal(path);
+    // The last line is ended with the mark of a line cut short, and stays unread.
+    EXPECT_EQ(contents(), old + QByteArray(CutShortMark.data(), qsizetype(CutShortMark.size())) +
+                              "\n" + QByteArray::fromStdString(journalLine(second)));
+    const JournalReading reading = readJournal(path, Today);
     EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
     EXPECT_EQ(reading.contents.skippedLines, 2);
+
+    // A whole line whose end was lost is not read as it stands: its last number may be cut.
+    const std::string cut = journalLine(first);
+    write(QByteArray::fromStdString(Header + cut.substr(0, cut.size() - 2)));
+    EXPECT_TRUE(readJournal(path, Today).contents.entries.empty());
+    ASSERT_TRUE(appendToJournal(path, second));
+    EXPECT_EQ(readJournal(path, Today).contents.entries, std::vector<JournalEntry>{second});
 }
 
 TEST_F(JournalFile, AFullDiskFailsTheAppendAndLeavesTheEarlierLines)
@@ -253,17 +307,20 @@ TEST_F(JournalFile, AFullDiskFailsTheAppendAndLeavesTheEarlierLines)
         EXPECT_FALSE(appendToJournal(path, second));
     }
     EXPECT_EQ(contents(), before);
-    {
-        // Room for half a line: the half that was written is a line of its own, never the
-        // start of the next one.
-        const FileSizeLimit half(rlim_t(before.size() + 20));
-        EXPECT_FALSE(appendToJournal(path, second));
+    // Room for part of the line, up to a number that then reads shorter than it is: the part
+    // that was written comes out again.
+    for (const int room : {20, 44, int(journalLine(second).size()) - 2}) {
+        SCOPED_TRACE(room);
+        {
+            const FileSizeLimit part(rlim_t(before.size() + room));
+            EXPECT_FALSE(appendToJournal(path, second));
+        }
+        EXPECT_EQ(contents(), before);
     }
-    EXPECT_TRUE(contents().startsWith(before));
     ASSERT_TRUE(appendToJournal(path, second));
-    const JournalReading reading = readJournal(path);
+    const JournalReading reading = readJournal(path, Today);
     EXPECT_EQ(reading.contents.entries, (std::vector<JournalEntry>{first, second}));
-    EXPECT_EQ(reading.contents.skippedLines, 1);
+    EXPECT_EQ(reading.contents.skippedLines, 0);
 }
 
 TEST_F(JournalFile, TheLineIsOnTheDiskBeforeTheAppendSaysItIsWritten)
@@ -271,11 +328,13 @@ TEST_F(JournalFile, TheLineIsOnTheDiskBeforeTheAppendSaysItIsWritten)
     const int calls = fsyncCalls;
     ASSERT_TRUE(appendToJournal(path, first));
     EXPECT_EQ(fsyncCalls, calls + 1);
-    // A disk that cannot keep what it was given fails the append.
+    // A disk that cannot keep what it was given fails the append, which takes its line out.
+    const QByteArray before = contents();
     fsyncFails = true;
     EXPECT_FALSE(appendToJournal(path, second));
     fsyncFails = false;
-    EXPECT_EQ(fsyncCalls, calls + 2);
+    EXPECT_GT(fsyncCalls, calls + 1);
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(JournalFile, AJournalOfTheLargestSizeIsReadAndOneByteMoreIsNot)
@@ -283,11 +342,11 @@ TEST_F(JournalFile, AJournalOfTheLargestSizeIsReadAndOneByteMoreIsNot)
     std::string text = Header + journalLine(first);
     text.resize(std::size_t(LargestJournal), '\n'); // blank lines up to the size
     write(QByteArray::fromStdString(text));
-    const JournalReading largest = readJournal(path);
+    const JournalReading largest = readJournal(path, Today);
     EXPECT_TRUE(largest.readable);
     EXPECT_EQ(largest.contents.entries, std::vector<JournalEntry>{first});
     write(QByteArray::fromStdString(text + "\n"));
-    EXPECT_FALSE(readJournal(path).readable);
+    EXPECT_FALSE(readJournal(path, Today).readable);
 }
 
 TEST_F(JournalFile, WhatIsNoRegularFileIsNeitherWrittenNorWaitedFor)
@@ -295,13 +354,13 @@ TEST_F(JournalFile, WhatIsNoRegularFileIsNeitherWrittenNorWaitedFor)
     // A FIFO, with no reader: opening it must not wait for one.
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     EXPECT_FALSE(appendToJournal(path, first));
-    EXPECT_FALSE(readJournal(path).readable);
+    EXPECT_FALSE(readJournal(path, Today).readable);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(folder.path()).mkdir(JournalFileName));
     EXPECT_FALSE(appendToJournal(path, first));
-    EXPECT_FALSE(readJournal(path).readable);
+    EXPECT_FALSE(readJournal(path, Today).readable);
     // A missing journal is an empty one, and a missing folder fails the append.
-    const JournalReading none = readJournal(folder.filePath("none.csv"));
+    const JournalReading none = readJournal(folder.filePath("none.csv"), Today);
     EXPECT_TRUE(none.readable);
     EXPECT_TRUE(none.contents.entries.empty());
     EXPECT_FALSE(appendToJournal(folder.filePath("no/journal.csv"), first));

@@ -44,7 +44,7 @@ protected:
     }
     std::vector<JournalEntry> logged() const
     {
-        const JournalReading reading = readJournal(journalPath());
+        const JournalReading reading = readJournal(journalPath(), QDate::currentDate());
         EXPECT_TRUE(reading.readable);
         EXPECT_EQ(reading.contents.skippedLines, 0);
         return reading.contents.entries;
@@ -234,7 +234,7 @@ TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
     settingsFolder = home.filePath("config/zelvan"); // not there before the first exercise
     restart();
     exercise(2);
-    const JournalReading reading = readJournal(home.filePath("config/zelvan/journal.csv"));
+    const JournalReading reading = readJournal(home.filePath("config/zelvan/journal.csv"), QDate::currentDate());
     ASSERT_EQ(reading.contents.entries.size(), 1u);
     EXPECT_FALSE(QFile::exists(journalPath()));
     openHistory([](QDialog* dialog) {
