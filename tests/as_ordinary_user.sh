@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the tests that are about permissions, which mean nothing to root: as root, they run
-# as the user nobody from a copy of the test program that nobody may read.
-# Usage: as_ordinary_user.sh TEST_PROGRAM
+# Runs the tests that are about permissions, which mean nothing to root: as root, they run as
+# the user nobody, from a copy of the test program and of the built program's folder that
+# nobody may read, since the build itself may lie in a folder nobody cannot enter.
+# Usage: as_ordinary_user.sh TEST_PROGRAM PROGRAM_FOLDER
 set -euo pipefail
 program=$1
+built=$2
 run=$(dirname "$0")/all_must_run.sh
 filter='*ForAnOrdinaryUser'
 if [ "$(id -u)" -ne 0 ]; then
@@ -13,7 +15,9 @@ fi
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$program" "$copy/"
-chmod 755 "$copy" "$copy/$(basename "$program")"
+mkdir "$copy/bin"
+cp "$built"/*.wav "$built"/*.so "$copy/bin/"
+chmod -R a+rX "$copy"
 cd "$copy"
-"$run" "$filter" setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$copy" TMPDIR=/tmp \
-  "$copy/$(basename "$program")"
+"$run" "$filter" setpriv --reuid=65534 --regid=65534 --clear-groups \
+  env HOME="$copy" TMPDIR=/tmp ZELVAN_TEST_PROGRAM_DIR="$copy/bin" "$copy/$(basename "$program")"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/builtprogram.h"
 #include "sound/cue.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(CueFiles, AreShortStandardWaveFiles)
 {
     for (Cue cue : AllCues) {
         const std::string path =
-            std::string(ZELVAN_PROGRAM_DIR) + "/" + std::string(cueFileName(cue));
+            builtProgramFolder().toStdString() + "/" + std::string(cueFileName(cue));
         SCOPED_TRACE(path);
         std::ifstream in(path, std::ios::binary);
         const std::vector<char> b{std::istreambuf_iterator<char>(in), {}};

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/builtprogram.h"
 #include "app/modulefiles.h"
 #include "core/exception.h"
 #include "sound/lazycueplayer.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString goodCue = QStringLiteral(ZELVAN_PROGRAM_DIR "/inhalation.wav");
+const QString goodCue = builtProgramFolder() + "/inhalation.wav";
 
 // A wave file of `frames` frames of a soft ramp (of silence, in floats).
 QByteArray wave(int rate, int channels, int bits, long long frames, bool floating = false)
@@ -215,7 +216,7 @@ TEST(LazyCuePlayer, LoadsThePlayerAtTheFirstCueAndFailsWithoutIt)
     QCoreApplication application(argc, argv);
     // A module that is not there says where it looked and why it could not load it, at every
     // cue.
-    const QString missingModule = QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-module.so");
+    const QString missingModule = builtProgramFolder() + "/no-such-module.so";
     LazyCuePlayer missing(missingModule);
     for (int cue = 0; cue < 2; ++cue) {
         try {
@@ -228,9 +229,9 @@ TEST(LazyCuePlayer, LoadsThePlayerAtTheFirstCueAndFailsWithoutIt)
                 << qPrintable(e.message());
         }
     }
-    LazyCuePlayer player(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + SoundModuleFile);
+    LazyCuePlayer player(builtProgramFolder() + "/" + SoundModuleFile);
     EXPECT_TRUE(player.play(goodCue));
-    EXPECT_FALSE(player.play(QStringLiteral(ZELVAN_PROGRAM_DIR "/no-such-cue.wav")));
+    EXPECT_FALSE(player.play(builtProgramFolder() + "/no-such-cue.wav"));
 }
 
 TEST(SdlCuePlayer, WithoutAnOutputDeviceNoCueCanPlay)

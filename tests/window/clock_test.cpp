@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../common/builtprogram.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "core/colors.h"
@@ -209,7 +210,7 @@ TEST_F(Clock, ACueThatFailsForWantOfMemoryStopsTheExerciseWithOneBox)
     cuePlayer = &sdl;
     // Played from the program's folder; the journal stays in the test's own.
     settingsFolder = programFolder.path();
-    restart(QStringLiteral(ZELVAN_PROGRAM_DIR));
+    restart(builtProgramFolder());
     window->SoundsItem->setChecked(true);
     startOrStop();
     tick(3);

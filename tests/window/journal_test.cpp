@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "../common/builtprogram.h"
 #include "../common/filesizelimit.h"
 #include "app/modulefiles.h"
 #include "app/tagbutton.h"
@@ -234,7 +235,8 @@ TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
     settingsFolder = home.filePath("config/zelvan"); // not there before the first exercise
     restart();
     exercise(2);
-    const JournalReading reading = readJournal(home.filePath("config/zelvan/journal.csv"), QDate::currentDate());
+    const JournalReading reading =
+        readJournal(home.filePath("config/zelvan/journal.csv"), QDate::currentDate());
     ASSERT_EQ(reading.contents.entries.size(), 1u);
     EXPECT_FALSE(QFile::exists(journalPath()));
     openHistory([](QDialog* dialog) {
@@ -465,8 +467,7 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         rows = shown->findChild<QTableWidget*>("Exercises")->rowCount();
         static_cast<QDialog*>(shown)->reject();
     });
-    ShowHistoryFromModule(QStringLiteral(ZELVAN_PROGRAM_DIR "/") + HistoryModuleFile, journal,
-                          EnglishBase, 96);
+    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journal, EnglishBase, 96);
     EXPECT_EQ(rows, 1);
 
     // The loader's own reason comes after the path, in the interface's words around it.
