@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
@@ -7,6 +9,7 @@
 #include "app/modulefiles.h"
 #include "app/timer.h"
 #include "desktop/configfolder.h"
+#include "desktop/sessionbus.h"
 #include "journal/historyloader.h"
 #include "sound/lazycueplayer.h"
 
@@ -23,12 +26,20 @@ void preset(const char* name, const char* value)
 
 int main(int argc, char* argv[])
 {
+    // The window is made within some tens of milliseconds; a bus that has not answered by the
+    // time it is made, while a healthy one answers in one or two, is taken for none.
+    const auto started = std::chrono::steady_clock::now();
+    SessionBusCheck sessionBus;
     // The window scales itself to the screen's resolution once, at creation, and keeps the map's
     // own pixel constants unscaled; the toolkit's scaling would enlarge everything again.
     preset("QT_ENABLE_HIGHDPI_SCALING", "0");
     // A tick repaints at once, in the same wake-up, instead of 5 ms later in another.
     preset("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // The menu bar stays in the window, where the window's design has it: a desktop's global
+    // menu bar would be looked for on the session bus, which may not answer at all.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     TApplication application(argc, argv);
+    sessionBus.settle(started + std::chrono::milliseconds(50));
     WindowServices services;
     // The executable's real folder, also when it is started through a link.
     services.programFolder = QCoreApplication::applicationDirPath();

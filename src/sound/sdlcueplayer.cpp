@@ -22,13 +22,7 @@ SdlCuePlayer::SdlCuePlayer()
     m_restTimer.callOnTimeout([this] { rest(); });
 }
 
-SdlCuePlayer::~SdlCuePlayer()
-{
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    if (m_audioReady)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+SdlCuePlayer::~SdlCuePlayer() = default;
 
 void SdlCuePlayer::setAllocationHook(std::function<void(std::size_t)> hook)
 {
@@ -48,16 +42,18 @@ bool SdlCuePlayer::play(const QString& path)
 bool SdlCuePlayer::start(const QString& path)
 {
     const std::vector<std::uint8_t>* samples = samplesOf(path);
-    if (!samples || !openDevice())
+    if (!samples)
         return false;
-    SDL_LockAudioDevice(m_device);
-    SDL_ClearQueuedAudio(m_device);
-    const bool queued =
-        SDL_QueueAudio(m_device, samples->data(), static_cast<Uint32>(samples->size())) == 0;
-    SDL_UnlockAudioDevice(m_device);
-    SDL_PauseAudioDevice(m_device, 0);
+    bool queued = false;
+    const bool open = m_device.withDevice(DeviceBound, [samples, &queued](std::uint32_t device) {
+        SDL_LockAudioDevice(device);
+        SDL_ClearQueuedAudio(device);
+        queued = SDL_QueueAudio(device, samples->data(), static_cast<Uint32>(samples->size())) == 0;
+        SDL_UnlockAudioDevice(device);
+        SDL_PauseAudioDevice(device, 0);
+    });
     m_restTimer.start();
-    return queued;
+    return open && queued;
 }
 
 const std::vector<std::uint8_t>* SdlCuePlayer::samplesOf(const QString& path)
@@ -90,40 +86,24 @@ const std::vector<std::uint8_t>* SdlCuePlayer::samplesOf(const QString& path)
     return &decoded.samples;
 }
 
-bool SdlCuePlayer::openDevice()
-{
-    if (!m_audioReady)
-        m_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!m_audioReady)
-        return false;
-    if (m_device != 0 && SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED)
-        return true;
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    SDL_AudioSpec wanted{};
-    wanted.freq = CueRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = CueChannels;
-    wanted.samples = 512;
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    return m_device != 0;
-}
-
 void SdlCuePlayer::rest()
 {
     if (queuedBytes() > 0) {
         m_restTimer.start(); // the last cue is still being heard
         return;
     }
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    m_device = 0;
-    if (m_audioReady)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    m_audioReady = false;
+    m_device.rest();
 }
 
 std::uint32_t SdlCuePlayer::queuedBytes() const
 {
-    return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0;
+    std::uint32_t bytes = 0;
+    m_device.withOpenDevice(
+        [&bytes](std::uint32_t device) { bytes = SDL_GetQueuedAudioSize(device); });
+    return bytes;
+}
+
+bool SdlCuePlayer::deviceOpen() const
+{
+    return m_device.withOpenDevice([](std::uint32_t) {});
 }

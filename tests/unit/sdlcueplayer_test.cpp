@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "../common/builtprogram.h"
+#include "../common/silentsocket.h"
 #include "app/modulefiles.h"
 #include "core/exception.h"
 #include "sound/lazycueplayer.h"
@@ -232,6 +234,36 @@ TEST(LazyCuePlayer, LoadsThePlayerAtTheFirstCueAndFailsWithoutIt)
     LazyCuePlayer player(builtProgramFolder() + "/" + SoundModuleFile);
     EXPECT_TRUE(player.play(goodCue));
     EXPECT_FALSE(player.play(builtProgramFolder() + "/no-such-cue.wav"));
+}
+
+TEST(SdlCuePlayer, ASoundServerThatNeverAnswersFailsTheCueWithoutHoldingItsCaller)
+{
+    // A PulseAudio server that takes the connection and says nothing: SDL's opening of the
+    // device would wait on it for half a minute or for ever.
+    QTemporaryDir folder;
+    const SilentSocket server(folder.filePath("pulse").toStdString());
+    ASSERT_TRUE(server.listening());
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    qputenv("PULSE_SERVER", "unix:" + QByteArray::fromStdString(server.path()));
+    {
+        int argc = 1;
+        char* argv[1] = {const_cast<char*>("unit_tests")};
+        QCoreApplication application(argc, argv);
+        SdlCuePlayer player;
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_FALSE(player.play(goodCue));
+        // The cue gives up after the player's bound; ten times that is no wait on the server.
+        EXPECT_LT(waited.elapsed(), 10 * SdlCuePlayer::DeviceBound.count());
+        EXPECT_FALSE(player.deviceOpen());
+        // While the server is still silent, the next cue fails without waiting again.
+        waited.start();
+        EXPECT_FALSE(player.play(goodCue));
+        EXPECT_LT(waited.elapsed(), SdlCuePlayer::DeviceBound.count());
+    }
+    qunsetenv("PULSE_SERVER");
+    qputenv("SDL_AUDIODRIVER", driver);
 }
 
 TEST(SdlCuePlayer, WithoutAnOutputDeviceNoCueCanPlay)

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real program beside servers that take a connection and never answer, and beside a session
+# bus that does: a silent session bus neither keeps the window from appearing nor holds Begin or
+# the close; a healthy one still gets the screen-saver hold; a silent sound server makes the
+# first cue fail within a moment, while the clock goes on, and the exercise is journalled as the
+# one second it lasted.
+# Run under xvfb-run: unanswered.sh PROGRAM SILENT_SOCKET_TOOL
+set -euo pipefail
+source "$(dirname "$0")/xwindow.sh"
+built=$(dirname "$1")
+silent=$2
+work=$(mktemp -d)
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+cp "$built"/zelvan "$built"/*.wav "$built"/*.so "$work/"
+program=$work/zelvan
+
+serve() { # PATH: a silent server there, until the end
+  "$silent" "$1" > "$work/serving" & pids+=($!)
+  for _ in $(seq 50); do grep -q listening "$work/serving" 2>/dev/null && return; sleep 0.1; done
+  echo "FAIL: the silent server did not start"; exit 1
+}
+# Starts the program with the settings $1; sets PID and WINDOW, or fails after $2 tenths.
+start() {
+  printf "$1" > "$work/timer.ini"
+  rm -f "$work/journal.csv"
+  "$program" & PID=$!; pids+=($PID)
+  WINDOW=
+  for _ in $(seq "$2"); do
+    WINDOW=$(xdotool search --pid $PID 2>/dev/null | tail -1 || true)
+    [ -n "$WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$WINDOW" ] || { echo "FAIL: no window within $(($2 / 10)) s"; exit 1; }
+  sleep 0.5
+  # The client area's top on the screen, found by the inhalation lamp while it is silver.
+  lampOf "$WINDOW"
+  [ -n "$LAMP_ROW" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
+  CLIENT=$((LAMP_ROW - (168 + 40 + 20)))
+}
+# Alt+F4 in the RAD picker; the program must end within 5 s.
+closeIt() {
+  xdotool mousemove $((X + 6 + 8 + 20)) $((CLIENT + 68 + 32 + 10)) click 1
+  xdotool keydown alt key F4 keyup alt
+  for _ in $(seq 50); do kill -0 $PID 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 $PID 2>/dev/null || { echo "FAIL: the program did not end at Alt+F4 ($1)"; exit 1; }
+}
+
+# A session bus that never answers: the window appears in the time it takes anyway (a program
+# that waited for the bus showed nothing for minutes), Begin and the close do not wait either.
+serve "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus start '[Switches]\nSounds=0\n' 50
+clickBegin "$WINDOW" || { echo "FAIL: Begin did not light the lamp beside a silent bus"; exit 1; }
+closeIt "silent bus"
+
+# A session bus that answers is still used: Begin asks it to keep the screen awake.
+cat > "$work/healthy.sh" <<'INNER'
+set -euo pipefail
+dbus-monitor "interface='org.freedesktop.ScreenSaver'" > "$WORK/monitor" 2>&1 & monitor=$!
+sleep 0.5
+"$PROGRAM" & program=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --pid $program 2>/dev/null | tail -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+sleep 0.5
+source "$XWINDOW"
+clickBegin "$window" || { echo "FAIL: Begin did not light the lamp on a healthy bus"; kill $program; exit 1; }
+for _ in $(seq 30); do grep -q 'member=Inhibit' "$WORK/monitor" && break; sleep 0.1; done
+kill $program $monitor
+grep -q 'member=Inhibit' "$WORK/monitor" || { echo "FAIL: no screen-saver hold on a healthy bus"; exit 1; }
+INNER
+printf '[Switches]\nSounds=0\n' > "$work/timer.ini"
+WORK=$work PROGRAM=$program XWINDOW="$(dirname "$0")/xwindow.sh" \
+  dbus-run-session -- bash "$work/healthy.sh"
+
+# A sound server that never answers: the first cue fails within a moment and says so, and the
+# caption goes on showing the time of day, second by second, behind the box.
+serve "$work/pulse"
+unset SDL_AUDIODRIVER
+PULSE_SERVER=unix:$work/pulse DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+  start '[Switches]\nSounds=1\n' 100
+clickBegin "$WINDOW" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
+box=
+for _ in $(seq 50); do
+  box=$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null | head -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || { echo "FAIL: no box within 5 s of Begin beside a silent sound server"; exit 1; }
+first=$(xdotool getwindowname "$WINDOW")
+sleep 1.5
+[ "$(xdotool getwindowname "$WINDOW")" != "$first" ] ||
+  { echo "FAIL: the caption stopped at $first while the sound server was silent"; exit 1; }
+xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
+sleep 0.5
+closeIt "silent sound server"
+grep -q ',beginner,10,7,1,0$' "$work/journal.csv" ||
+  { echo "FAIL: the exercise was not journalled as the one second it lasted"; cat "$work/journal.csv"; exit 1; }
+echo "unanswered servers: 1 passed, 0 failed"
