@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ void preset(const char* name, const char* value)
 
 int main(int argc, char* argv[])
 {
-    // The window is made within some tens of milliseconds; a bus that has not answered by the
-    // time it is made, while a healthy one answers in one or two, is taken for none.
+    // A healthy bus says hello within a few milliseconds, long before the window is made; one
+    // that has not by then is taken for none.
     const auto started = std::chrono::steady_clock::now();
     SessionBusCheck sessionBus;
     // The window scales itself to the screen's resolution once, at creation, and keeps the map's
@@ -39,7 +40,8 @@ int main(int argc, char* argv[])
     // menu bar would be looked for on the session bus, which may not answer at all.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     TApplication application(argc, argv);
-    sessionBus.settle(started + std::chrono::milliseconds(50));
+    sessionBus.settle(std::max(started + std::chrono::milliseconds(30),
+                               std::chrono::steady_clock::now() + std::chrono::milliseconds(5)));
     WindowServices services;
     // The executable's real folder, also when it is started through a link.
     services.programFolder = QCoreApplication::applicationDirPath();
