@@ -4,9 +4,13 @@ JOBS := $(shell nproc)
 
 .PHONY: run test test-sanitize bench fuzz install package
 
-# Configures the tree of preset $(1), with the cache settings $(2); quiet unless it fails.
-configure = cmake --preset $(1) $(2) > build-$(1).configure.log 2>&1 || \
-  { cat build-$(1).configure.log; exit 1; }
+# Configures the tree of preset $(1), with the cache settings $(2); quiet unless it fails. A tree
+# made earlier by another generator is made afresh.
+tree = $(if $(filter default,$(1)),build,build-$(1))
+configure = { [ ! -f $(tree)/CMakeCache.txt ] || \
+    grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(tree)/CMakeCache.txt || rm -rf $(tree); } && \
+  { cmake --preset $(1) $(2) > build-$(1).configure.log 2>&1 || \
+    { cat build-$(1).configure.log; exit 1; }; }
 
 # The program alone: the executable, its modules and its cues.
 run:
