@@ -77,6 +77,10 @@ struct AudioDevice::Shared
                 if (audioReady)
                     SDL_QuitSubSystem(SDL_INIT_AUDIO);
                 audioReady = false;
+                // SDL keeps data of its own for each thread that calls it (its last error), and
+                // frees it by itself only for threads it made.
+                if (request == Request::Quit)
+                    SDL_TLSCleanup();
                 lock.lock();
                 if (request == Request::Quit) {
                     finished = true;
