@@ -159,8 +159,9 @@ signals:
     // The lit phase changed: at Begin, and on a tick whose second lights another lamp. It is
     // told whether or not the lamps are switched on.
     void phaseChanged(Lighting phase);
-    // A tick of a running exercise has shown its second; last of the tick, so that a listener
-    // may end the exercise on it.
+    // A tick of a running exercise has shown its second, after the tick's phaseChanged; only
+    // the end of an exercise whose cue failed that second comes after it, so that a listener may
+    // end the exercise on it.
     void secondShown(const ExerciseSecond& second);
     // Stop, a cue that could not be played, or the window closing while it ran.
     void exerciseEnded(const ExerciseSummary& exercise);
