@@ -50,10 +50,8 @@ void TZelvanTimer::TimerTimer(QObject*)
     if (SoundsItem->isChecked())
         SoundProc();
     tellSecond();
-    if (std::exchange(m_cueFailed, false)) {
-        m_stopsAs = ExerciseEnd::CueFailure;
+    if (m_endingAfterSecond)
         StartButtonClick(this);
-    }
 }
 
 void TZelvanTimer::tellSecond()
@@ -98,7 +96,8 @@ void TZelvanTimer::StartButtonClick(QObject*)
         UserItem->menuAction()->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
-        emit exerciseEnded(summary(std::exchange(m_stopsAs, ExerciseEnd::Stop)));
+        emit exerciseEnded(
+            summary(std::exchange(m_endingAfterSecond, std::nullopt).value_or(ExerciseEnd::Stop)));
     }
 }
 
@@ -139,7 +138,7 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
         // one.
         ShowAfterwards(
             [message = e.messageIn(languageBase())] { ShowMessage(MessageKind::Error, message); });
-        m_cueFailed = true;
+        m_endingAfterSecond = ExerciseEnd::CueFailure;
     }
 }
 

@@ -203,11 +203,10 @@ private:
     // went through to their last second, and the phase last told.
     QDateTime m_startedAt;
     long long m_actsCompleted = 0;
-    std::optional<Lighting> m_phase;
-    // A cue of this tick could not be played: the exercise stops once the second is told.
-    bool m_cueFailed = false;
-    // How the next stop ends the exercise.
-    ExerciseEnd m_stopsAs = ExerciseEnd::Stop;
+    Lighting m_phase = Lighting::Inhalation;
+    // An end decided within this tick (a cue that could not be played): the exercise stops so,
+    // once the second has been told. The next stop is a Stop otherwise.
+    std::optional<ExerciseEnd> m_endingAfterSecond;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;

@@ -23,12 +23,7 @@ cd /
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 
 # Up to 20 s: a sanitizer build, next to another test, starts slowly.
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --pid $pid 2>/dev/null | tail -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(windowOf $pid 200)
 [ -n "$window" ] || { echo "FAIL: no window appeared"; exit 1; }
 sleep 0.5 # let the first paint land
 

@@ -26,12 +26,7 @@ start() {
   printf "$1" > "$work/timer.ini"
   rm -f "$work/journal.csv"
   "$program" & PID=$!; pids+=($PID)
-  WINDOW=
-  for _ in $(seq "$2"); do
-    WINDOW=$(xdotool search --pid $PID 2>/dev/null | tail -1 || true)
-    [ -n "$WINDOW" ] && break
-    sleep 0.1
-  done
+  WINDOW=$(windowOf $PID "$2")
   [ -n "$WINDOW" ] || { echo "FAIL: no window within $(($2 / 10)) s"; exit 1; }
   sleep 0.5
   # The client area's top on the screen, found by the inhalation lamp while it is silver.
@@ -59,15 +54,10 @@ cat > "$work/healthy.sh" <<'INNER'
 set -euo pipefail
 dbus-monitor "interface='org.freedesktop.ScreenSaver'" > "$WORK/monitor" 2>&1 & monitor=$!
 sleep 0.5
-"$PROGRAM" & program=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --pid $program 2>/dev/null | tail -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-sleep 0.5
 source "$XWINDOW"
+"$PROGRAM" & program=$!
+window=$(windowOf $program 100)
+sleep 0.5
 clickBegin "$window" || { echo "FAIL: Begin did not light the lamp on a healthy bus"; kill $program; exit 1; }
 for _ in $(seq 30); do grep -q 'member=Inhibit' "$WORK/monitor" && break; sleep 0.1; done
 kill $program $monitor

@@ -1,6 +1,17 @@
 # Shell functions that drive the real window under X, for the real-window checks and the
 # benchmarks. Source it; it needs xdotool and ImageMagick's import.
 
+# The window of process $1, waiting for it up to $2 tenths of a second; nothing if none came.
+windowOf() {
+  local window=
+  for _ in $(seq "$2"); do
+    window=$(xdotool search --pid "$1" 2>/dev/null | tail -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}
+
 # The colours down one column of the screen from row $2, 400 rows, one per line.
 column() { import -window root -crop "1x400+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
 

@@ -64,6 +64,17 @@ TEST(LoadText, TheHistoryTextsAreThereInBothLanguagesWithTheirPlaceholders)
     }
 }
 
+TEST(LoadText, TheFileMessagesAndTheCloseBoxAreThereInBothLanguages)
+{
+    using namespace TextOffset;
+    for (int base : {EnglishBase, RussianBase}) {
+        for (int offset = UnableToWrite; offset <= Cancel; ++offset)
+            EXPECT_FALSE(LoadText(base + offset).isEmpty()) << base + offset;
+        for (int offset : {UnableToWrite, UnableToLoad})
+            EXPECT_TRUE(LoadText(base + offset).contains("%1")) << base + offset;
+    }
+}
+
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
     for (int id : {0, EnglishBase, EnglishBase + 90, RussianBase + 99, RussianBase + 158, -1})
