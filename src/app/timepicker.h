@@ -2,20 +2,31 @@
 
 #include <QTimeEdit>
 
+#include "core/timeformat.h"
 #include "core/timevalue.h"
 
-// A time-of-day picker in whole seconds. Only the user's edits raise `edited`: the program
-// sets the time silently, so a change handler that corrects its own picker never runs twice.
+// A time-of-day picker in whole seconds, written in the user's long time format. Only the
+// user's edits raise `edited`: the program sets the time silently, so a change handler that
+// corrects its own picker never runs twice.
+//
+// Its text is written in the largest face, up to the picker's font, in which the widest time the
+// format can show fits the field: a 12-hour time with its AM/PM does not fit a box made for
+// "0:00:00" in the window's face. The face is the same for every time, so the field never
+// jumps while the user steps through the hours.
 class TimePicker : public QTimeEdit
 {
     Q_OBJECT
 
 public:
-    TimePicker(const QString& displayFormat, QWidget* parent);
+    TimePicker(const TimeFormat& format, QWidget* parent);
 
     // The time of day in whole seconds, 0 to 86399.
     int seconds() const;
     void setTimeOfDay(TimeValue value);
+    // The face its text is written in.
+    QFont face() const;
+    // Where its text is written.
+    QRect field() const;
 
 signals:
     void edited();
@@ -27,4 +38,9 @@ protected:
     // The picker keeps its current field when it takes the focus with its window or by a click,
     // where the toolkit would select the hours; Tab and Backtab still select the first or last.
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitText();
 };

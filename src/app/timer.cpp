@@ -150,7 +150,7 @@ void TZelvanTimer::createControls()
     PDALabel = place(new QLabel(ParamGroupBox), "PDALabel", {8, 18, 24, 13});
     ExhTimeLabel = place(new QLabel(ParamGroupBox), "ExhTimeLabel", {100, 18, 78, 13});
     ExhTimeLabel->setEnabled(false);
-    const QString pickerFormat = m_services.timeFormat.format();
+    const TimeFormat& pickerFormat = m_services.timeFormat;
     PDAPicker = place(new TimePicker(pickerFormat, ParamGroupBox), "PDAPicker", {8, 32, 87, 21});
     PDAPicker->setTimeOfDay(SecondsToTime(10));
     connect(PDAPicker, &TimePicker::edited, this,

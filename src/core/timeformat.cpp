@@ -8,9 +8,8 @@ TimeFormat::TimeFormat(const QLocale& locale, const QString& format)
     : m_locale(locale), m_format(format)
 {}
 
-TimeFormat TimeFormat::system()
+TimeFormat TimeFormat::of(const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
     return TimeFormat(locale, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 

@@ -13,13 +13,16 @@ class TimeFormat
 public:
     TimeFormat(const QLocale& locale, const QString& format);
 
+    // The long time format of `locale`.
+    static TimeFormat of(const QLocale& locale);
     // The long time format of the user's locale.
-    static TimeFormat system();
+    static TimeFormat system() { return of(QLocale::system()); }
 
     // The time-of-day part of `value`, in whole seconds of the value rounded to the millisecond.
     QString render(TimeValue value) const;
 
     const QString& format() const { return m_format; }
+    const QLocale& locale() const { return m_locale; }
 
 private:
     QLocale m_locale;

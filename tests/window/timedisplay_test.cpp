@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
 
@@ -79,6 +80,43 @@ TEST_F(TimeDisplayTest, RepaintsOnlyTheBandOfItsTextAndOnlyWhenItChanges)
     const QRect drawn = ink(display.grab().toImage(), 60);
     EXPECT_TRUE(band.contains(drawn)) << "the new text lies outside what was repainted";
     EXPECT_LT(band.height(), drawn.height() + 8); // a band of the glyphs, not the whole box
+}
+
+// Pixels along the middle rows of the dark ink that are neither background nor ink: the soft
+// edges of the glyphs' stems, in device pixels.
+int softEdgePixels(const QImage& image)
+{
+    const QRect box = ink(image, 100);
+    const int background = qGray(image.pixel(0, image.height() - 1));
+    int soft = 0;
+    for (int y = box.top() + box.height() / 3; y < box.top() + 2 * box.height() / 3; ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            if (g > background / 5 && g < background * 4 / 5)
+                ++soft;
+        }
+    return soft;
+}
+
+TEST_F(TimeDisplayTest, DigitsAreAsSharpAsTheToolkitsOwnTextAtTwiceTheRatio)
+{
+    if (display.devicePixelRatioF() != 2)
+        GTEST_SKIP() << "needs a screen of pixel ratio 2 (QT_SCALE_FACTOR=2)";
+    const QImage shown = display.grab().toImage();
+    ASSERT_EQ(shown.width(), 2 * display.width());
+
+    QImage drawn(shown.size(), QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(2);
+    drawn.fill(shown.pixel(0, shown.height() - 1));
+    QPainter painter(&drawn);
+    painter.setFont(display.face());
+    painter.drawText(display.rect(), Qt::AlignRight | Qt::AlignTop, display.text());
+    painter.end();
+
+    const int ours = softEdgePixels(shown);
+    const int toolkits = softEdgePixels(drawn);
+    EXPECT_GT(toolkits, 0);
+    EXPECT_LE(ours, toolkits + toolkits / 4) << "the digits are softer than the toolkit's own";
 }
 
 } // namespace

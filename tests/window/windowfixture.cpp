@@ -40,8 +40,9 @@ void WindowTest::restart(const QString& folder)
         .programFolder = folder.isEmpty() ? programFolder.path() : folder,
         .settingsFolder = settingsFolder.isEmpty() ? programFolder.path() : settingsFolder,
         .cuePlayer = cuePlayer,
-        .timeFormat = systemTimeFormat ? TimeFormat::system()
-                                       : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
+        .timeFormat = systemTimeFormat        ? TimeFormat::system()
+                      : !timeLocale.isEmpty() ? TimeFormat::of(QLocale(timeLocale))
+                                              : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
         .pixelsPerInch = pixelsPerInch,
         .showHistory = ShowHistory};
     window = std::make_unique<TZelvanTimer>(services);

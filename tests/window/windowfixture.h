@@ -43,6 +43,8 @@ protected:
 
     // The user's own long time format instead of the pinned one.
     bool systemTimeFormat = false;
+    // The long time format of this locale instead of the pinned one, if given.
+    QString timeLocale;
     // Where the window keeps timer.ini; empty: beside the program.
     QString settingsFolder;
     // What the settings file beside the program holds when the window is made; none if empty.

@@ -1,0 +1,125 @@
+// Every time text of the window whole in its box, in the locales users have.
+#include <tuple>
+
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+
+#include "app/timepicker.h"
+#include "core/scaling.h"
+#include "panel/timedisplay.h"
+#include "windowfixture.h"
+
+namespace {
+
+// The colour most pixels of `area` have: what lies behind the text.
+QRgb backgroundOf(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return most;
+}
+
+// The box around the pixels of `area` that stand out from what lies behind the text.
+QRect inkOf(const QImage& image, const QRect& area)
+{
+    const int behind = qGray(backgroundOf(image, area));
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - behind) > 48)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The ink of `text` as the toolkit itself draws it in `face`, with room all round.
+QRect toolkitInkOf(const QString& text, const QFont& face)
+{
+    const QFontMetrics metrics(face);
+    QImage image(metrics.horizontalAdvance(text) + 4 * metrics.height(), 3 * metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(face);
+    painter.setPen(Qt::black);
+    painter.drawText(2 * metrics.height(), metrics.height() + metrics.ascent(), text);
+    painter.end();
+    return inkOf(image, image.rect());
+}
+
+// A control's text is whole when its ink is as wide as the same text drawn by the toolkit in
+// the control's face: cut off at an edge, it would be narrower.
+void expectWhole(const QImage& grab, const QRect& box, const QString& text, const QFont& face)
+{
+    const QRect shown = inkOf(grab, box);
+    const QRect whole = toolkitInkOf(text, face);
+    EXPECT_FALSE(shown.isEmpty()) << qPrintable(text);
+    EXPECT_GE(shown.width(), whole.width() - 2) << qPrintable(text) << " is cut off";
+    EXPECT_TRUE(box.contains(shown)) << qPrintable(text);
+}
+
+using Setup = std::tuple<const char*, int>; // a locale, pixels per inch
+
+class TimeTextsFit : public WindowTest, public testing::WithParamInterface<Setup>
+{
+protected:
+    void SetUp() override
+    {
+        timeLocale = QString::fromLatin1(std::get<0>(GetParam()));
+        pixelsPerInch = std::get<1>(GetParam());
+        WindowTest::SetUp();
+        // Both pickers written in black: the period's is greyed in Beginner mode.
+        window->ProfiItemClick(window->ProfiItem);
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(TimeTextsFit, TheLongestTimesAreWholeInTheDisplaysAndThePickers)
+{
+    const QLocale locale(timeLocale);
+    const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    // The last second of a day, and a time after noon with a two-digit hour on a 12-hour clock.
+    for (const QTime time : {QTime(23, 59, 59), QTime(12, 59, 59)}) {
+        const QString text = locale.toString(time, format);
+        for (TimeDisplay* display : {window->TimeShower, window->CycleShower}) {
+            display->setText(text);
+            const QImage grab = display->grab().toImage();
+            expectWhole(grab, display->contentsRect(), text, display->face());
+            // The designed face where it holds the text, else the largest smaller one that does.
+            const int size = display->face().pixelSize();
+            if (size < display->font().pixelSize()) {
+                QFont larger = display->face();
+                larger.setPixelSize(size + 1);
+                EXPECT_GT(toolkitInkOf(text, larger).width(), display->contentsRect().width() - 3)
+                    << qPrintable(text) << " would fit in " << size + 1 << " pixels";
+            }
+        }
+        for (TimePicker* picker : {window->PDAPicker, window->Period}) {
+            picker->setTimeOfDay(SecondsToTime(QTime(0, 0).secsTo(time)));
+            EXPECT_EQ(picker->text(), text);
+            expectWhole(picker->grab().toImage(), picker->field(), text, picker->face());
+        }
+    }
+    // The boxes keep their designed places and sizes.
+    EXPECT_EQ(window->TimeShower->geometry(), scaledRect({2, 15, 187, 44}, pixelsPerInch));
+    EXPECT_EQ(window->CycleShower->geometry(), scaledRect({2, 15, 369, 148}, pixelsPerInch));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TimeTextsFit,
+                         testing::Combine(testing::Values("en_US", "en_GB", "de_DE", "fr_FR",
+                                                          "ru_RU", "ja_JP", "zh_CN", "ko_KR",
+                                                          "ar_EG", "hi_IN"),
+                                          testing::Values(96, 144)),
+                         [](const testing::TestParamInfo<Setup>& info) {
+                             return std::string(std::get<0>(info.param)) + "_at_" +
+                                    std::to_string(std::get<1>(info.param)) + "dpi";
+                         });
+
+} // namespace
