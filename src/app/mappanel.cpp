@@ -2,10 +2,13 @@
 #include "app/timer.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGroupBox>
 
 #include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/mapface.h"
 
 void TZelvanTimer::ClearGauges()
 {
@@ -70,4 +73,19 @@ void TZelvanTimer::redrawMap()
         ProgressProc();
     if (LightsItem->isChecked())
         LightsProc();
+}
+
+void TZelvanTimer::paintMapFace()
+{
+    const MapFace face = mapFace(palette(), *style());
+    MapGroupBox->setPalette(face.palette);
+    MapGroupBox->setAutoFillBackground(face.ownBackground);
+}
+
+void TZelvanTimer::changeEvent(QEvent* event)
+{
+    // The desktop switched between a light and a dark palette, or the style changed.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        paintMapFace();
+    QMainWindow::changeEvent(event);
 }

@@ -183,6 +183,7 @@ void TZelvanTimer::createControls()
     AirSuckLabel->setWordWrap(true);
     DrawInLabel->setWordWrap(true);
 
+    paintMapFace();
     // The window opens with the Russian texts of its design.
     applyTexts(RussianBase);
 }

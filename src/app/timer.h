@@ -170,11 +170,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
     void createControls();
     void FormCreate();
+    // The breathing map on a face its colours read on, whatever the desktop's palette.
+    void paintMapFace();
     // Scales every control's edges and every font by ppi/96.
     void scaleTo(int pixelsPerInch);
     // Every control laid out at a design position, in the order they are created.
