@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -109,6 +110,22 @@ QString HistoryWindow::text(int offset) const
     return LoadText(m_base + offset);
 }
 
+// Russian writes a day as "18.11"; English as "18 Nov", the day before the month's name, which
+// British and American readers both read right, where "18/11" or "11/18" misleads one of them.
+QString HistoryWindow::dayMark(QDate day) const
+{
+    if (m_base == RussianBase)
+        return day.toString(QStringLiteral("dd.MM"));
+    return QLocale(QLocale::English).toString(day, QStringLiteral("d MMM"));
+}
+
+QString HistoryWindow::dateText(QDate day) const
+{
+    if (m_base == RussianBase)
+        return day.toString(QStringLiteral("dd.MM.yyyy"));
+    return QLocale(QLocale::English).toString(day, QStringLiteral("d MMM yyyy"));
+}
+
 QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
 {
     const std::vector<DayMinutes> days = minutesPerDay(contents.entries, today);
@@ -137,9 +154,9 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
             return;
         }
         const DayMinutes& day = days[std::size_t(index)];
-        QToolTip::showText(QCursor::pos(),
-                           text(TextOffset::HistoryDayTip)
-                               .arg(day.day.toString(Qt::ISODate), minutesText(day.minutes)));
+        QToolTip::showText(
+            QCursor::pos(),
+            text(TextOffset::HistoryDayTip).arg(dateText(day.day), minutesText(day.minutes)));
     });
     auto* series = new QBarSeries;
     series->setBarWidth(0.7);
@@ -153,11 +170,11 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
     dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dayAxis->setStartValue(-0.5);
     for (int i = (int(days.size()) - 1) % 7; i < int(days.size()); i += 7)
-        dayAxis->append(days[std::size_t(i)].day.toString(QStringLiteral("dd.MM")), i);
+        dayAxis->append(dayMark(days[std::size_t(i)].day), i);
     dayAxis->setLabelsFont(labels);
     dayAxis->setTitleFont(labels);
-    dayAxis->setTitleText(days.front().day.toString(Qt::ISODate) + QStringLiteral(" – ") +
-                          days.back().day.toString(Qt::ISODate));
+    dayAxis->setTitleText(dateText(days.front().day) + QStringLiteral(" – ") +
+                          dateText(days.back().day));
     dayAxis->setGridLineVisible(false);
     chart->addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
@@ -186,9 +203,12 @@ void HistoryWindow::fillTable(const JournalContents& contents)
     Exercises->setRowCount(int(latest.size()));
     for (int row = 0; row < int(latest.size()); ++row) {
         const JournalEntry& entry = latest[std::size_t(row)];
+        // On this machine's clock: the journal keeps the offset each start was written in, and
+        // starts written in other time zones would otherwise read out of their order.
+        const QDateTime start = entry.start.toLocalTime();
         const QString cells[] = {
-            entry.start.date().toString(Qt::ISODate),
-            entry.start.time().toString(QStringLiteral("HH:mm")),
+            dateText(start.date()),
+            start.time().toString(QStringLiteral("HH:mm")),
             text(entry.mode == PracticeMode::Experienced ? ProfiItem : BeginnerItem),
             clockText(entry.radSeconds),
             clockText(entry.periodSeconds),

@@ -32,6 +32,9 @@ private:
     QChart* chartOf(const JournalContents& contents, QDate today);
     void fillTable(const JournalContents& contents);
     QString text(int offset) const;
+    // A day on the chart's axis, and a whole date, as the interface language writes them.
+    QString dayMark(QDate day) const;
+    QString dateText(QDate day) const;
 
     int m_base;
     int m_pixelsPerInch;

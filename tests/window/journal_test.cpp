@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -298,6 +299,11 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     for (const int base : {EnglishBase, RussianBase}) {
         window->SetLanguage(base);
         const bool english = base == EnglishBase;
+        // Days as the language writes them: "18 Nov 2026" and "18.11.2026".
+        const QLocale language(english ? QLocale::English : QLocale::Russian);
+        const auto dateOf = [&](QDate day) {
+            return language.toString(day, english ? "d MMM yyyy" : "dd.MM.yyyy");
+        };
         openHistory([&](QDialog* dialog) {
             auto* history = static_cast<HistoryWindow*>(dialog);
             EXPECT_EQ(history->windowTitle(),
@@ -308,6 +314,16 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_EQ(history->Minutes->at(28), 20.0); // yesterday
             EXPECT_EQ(history->Minutes->at(29), 1.5);  // today, at the right
             EXPECT_EQ(barsPainted(history), 2);
+            // A mark every seventh day back from today's, at the right.
+            auto* days = qobject_cast<QCategoryAxis*>(
+                history->ChartView->chart()->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(days, nullptr);
+            QStringList marks;
+            for (int back = 28; back >= 0; back -= 7)
+                marks << language.toString(today.addDays(-back), english ? "d MMM" : "dd.MM");
+            EXPECT_EQ(days->categoriesLabels(), marks);
+            EXPECT_EQ(days->titleText(),
+                      dateOf(today.addDays(-29)) + QString::fromUtf8(" – ") + dateOf(today));
             // The tallest bar stands whole under the top of the minutes axis.
             const auto* minutes =
                 qobject_cast<QValueAxis*>(history->ChartView->chart()->axes(Qt::Vertical).value(0));
@@ -324,14 +340,14 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             ASSERT_EQ(table->rowCount(), 3);
             const QString beginner = english ? "Beginner" : QString::fromUtf8("Новичок");
             const QString experienced = english ? "Experienced" : QString::fromUtf8("Опытный");
-            const QString date = today.toString(Qt::ISODate);
+            const QString date = dateOf(today);
             EXPECT_EQ(rowTexts(table, 0),
                       QStringList({date, second, beginner, "0:00:10", "0:00:07", "0:00:30", "3"}));
             EXPECT_EQ(rowTexts(table, 1),
                       QStringList({date, first, beginner, "0:00:10", "0:00:07", "0:01:00", "6"}));
             EXPECT_EQ(rowTexts(table, 2),
-                      QStringList({today.addDays(-1).toString(Qt::ISODate), "21:15", experienced,
-                                   "0:01:30", "0:00:20", "0:20:00", "13"}));
+                      QStringList({dateOf(today.addDays(-1)), "21:15", experienced, "0:01:30",
+                                   "0:00:20", "0:20:00", "13"}));
         });
     }
 }
@@ -348,6 +364,7 @@ TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestF
                              10, 7, 60 + i, 6});
     }
     writeJournal(QByteArray::fromStdString(text));
+    window->SetLanguage(RussianBase);
     openHistory([&](QDialog* dialog) {
         const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
         ASSERT_EQ(table->rowCount(), 20);
@@ -355,9 +372,29 @@ TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestF
             const QDateTime start = newest.addSecs(-3600LL * row);
             EXPECT_EQ(
                 rowTexts(table, row).mid(0, 2),
-                QStringList({start.date().toString(Qt::ISODate), start.time().toString("HH:mm")}))
+                QStringList({start.date().toString("dd.MM.yyyy"), start.time().toString("HH:mm")}))
                 << row;
         }
+    });
+}
+
+TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheirOrder)
+{
+    // Yesterday at noon here, and an hour earlier written where the clock was 3 hours ahead.
+    const QDateTime noon(QDate::currentDate().addDays(-1), QTime(12, 0));
+    const QDateTime here = noon.toOffsetFromUtc(noon.offsetFromUtc());
+    const QDateTime away = here.addSecs(-3600).toOffsetFromUtc(here.offsetFromUtc() + 3 * 3600);
+    ASSERT_EQ(away.time(), QTime(14, 0));
+    writeJournal(
+        QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
+                                  journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6}) +
+                                  journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12})));
+    openHistory([&](QDialog* dialog) {
+        const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(rowTexts(table, 0).value(1), "12:00");
+        EXPECT_EQ(rowTexts(table, 1).value(1), "11:00");
+        EXPECT_EQ(rowTexts(table, 1).value(5), "0:01:00");
     });
 }
 
