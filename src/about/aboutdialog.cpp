@@ -10,6 +10,7 @@
 #include "core/scaling.h"
 #include "core/colors.h"
 #include "core/face.h"
+#include "messages/messagebox.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ TAboutDialog::TAboutDialog(int pixelsPerInch, QWidget* parent)
     place(ProgramIcon, "ProgramIcon", {8, 6, 55, 47});
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(programPicture());
+    // The program's picture, named for a screen reader by the program it stands for.
+    ProgramIcon->setAccessibleName(ApplicationTitle);
 
     ProductName = new QLabel(QStringLiteral("Product Name"), Panel1);
     place(ProductName, "ProductName", {74, 6, 0, 0});

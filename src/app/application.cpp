@@ -1,12 +1,18 @@
 #include "app/application.h"
 
-#include "messages/messagebox.h"
+#include <QAccessible>
+
+#include "app/controlaccessible.h"
 #include "core/exception.h"
+#include "messages/messagebox.h"
+#include "panel/panelaccessible.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Only the name: a display name would be appended to every window caption.
     setApplicationName(ApplicationTitle);
+    QAccessible::installFactory(panelAccessible);
+    QAccessible::installFactory(controlAccessible);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -5,7 +5,8 @@
 #include "messages/messagebox.h"
 
 // The application object. It is also the general guard of the event loop: an error that
-// escapes a handler is shown in an error box headed by the title, and the program goes on.
+// escapes a handler is shown in an error box headed by the title, and the program goes on. It
+// tells screen readers what the window's painted elements and pickers are.
 class TApplication : public QApplication
 {
     Q_OBJECT

@@ -56,3 +56,9 @@ void TZelvanTimer::FormClose(QObject*)
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);
 }
+
+QList<QKeySequence> TZelvanTimer::QuitKeys()
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys;
+}

@@ -7,7 +7,10 @@
 #include <QMenu>
 
 #include "about/about.h"
+#include "app/mnemonics.h"
 #include "app/tagbutton.h"
+#include "panel/lamp.h"
+#include "panel/timedisplay.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -19,6 +22,29 @@ void setFittedText(QLabel* label, const QString& text)
         label->resize(label->width(), label->heightForWidth(label->width()));
     else
         label->adjustSize();
+}
+
+// The items of one menu, in order, with a mnemonic each; the texts themselves stay as written.
+void setMenuTexts(const QList<QAction*>& items, const QStringList& texts)
+{
+    const QStringList marked = withMnemonics(texts);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setText(marked[i]);
+}
+
+int phaseOffset(Lighting phase)
+{
+    switch (phase) {
+    case Lighting::Inhalation:
+        return TextOffset::InhalationPhase;
+    case Lighting::Exhalation:
+        return TextOffset::ExhalationPhase;
+    case Lighting::Push:
+        return TextOffset::PushPhase;
+    case Lighting::DrawIn:
+        return TextOffset::DrawInPhase;
+    }
+    return TextOffset::InhalationPhase;
 }
 
 } // namespace
@@ -41,6 +67,11 @@ void TZelvanTimer::EnglishItemClick(QObject*)
     SetLanguage(EnglishBase);
 }
 
+QString TZelvanTimer::phaseName(Lighting phase) const
+{
+    return LoadText(languageBase() + phaseOffset(phase));
+}
+
 void TZelvanTimer::AboutItemClick(QObject*)
 {
     ShowAbout(languageBase(), m_pixelsPerInch);
@@ -50,21 +81,18 @@ void TZelvanTimer::applyTexts(int base)
 {
     using namespace TextOffset;
     const auto text = [base](int offset) { return LoadText(base + offset); };
-    UserItem->setTitle(text(UserMenu));
-    BeginnerItem->setText(text(TextOffset::BeginnerItem));
-    ProfiItem->setText(text(TextOffset::ProfiItem));
-    HistoryItem->setText(text(TextOffset::HistoryItem));
-    SetupItem->setTitle(text(SetupMenu));
-    TimeItem->setText(text(TextOffset::TimeItem));
-    SecondsItem->setText(text(TextOffset::SecondsItem));
-    LightsItem->setText(text(TextOffset::LightsItem));
-    ProgressItem->setText(text(TextOffset::ProgressItem));
-    SoundsItem->setText(text(TextOffset::SoundsItem));
-    LanguageItem->setTitle(text(LanguageMenu));
-    RussianItem->setText(text(TextOffset::RussianItem));
-    EnglishItem->setText(text(TextOffset::EnglishItem));
-    HelpItem->setTitle(text(HelpMenu));
-    AboutItem->setText(text(TextOffset::AboutItem));
+    setMenuTexts({UserItem->menuAction(), SetupItem->menuAction(), HelpItem->menuAction()},
+                 {text(UserMenu), text(SetupMenu), text(HelpMenu)});
+    setMenuTexts({BeginnerItem, ProfiItem, HistoryItem},
+                 {text(TextOffset::BeginnerItem), text(TextOffset::ProfiItem),
+                  text(TextOffset::HistoryItem)});
+    setMenuTexts(
+        {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, LanguageItem->menuAction()},
+        {text(TextOffset::TimeItem), text(TextOffset::SecondsItem), text(TextOffset::LightsItem),
+         text(TextOffset::ProgressItem), text(TextOffset::SoundsItem), text(LanguageMenu)});
+    setMenuTexts({RussianItem, EnglishItem},
+                 {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
+    setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});
     TimeGroupBox->setTitle(text(TextOffset::TimeGroupBox));
     CycleGroupBox->setTitle(text(TextOffset::CycleGroupBox));
     ParamGroupBox->setTitle(text(TextOffset::ParamGroupBox));
@@ -76,4 +104,16 @@ void TZelvanTimer::applyTexts(int base)
     setFittedText(AirSuckLabel, text(TextOffset::AirSuckLabel));
     setFittedText(DrawInLabel, text(TextOffset::DrawInLabel));
     StartButton->setText(text(StartButton->Tag != 0 ? StopText : BeginText));
+    StartButton->setToolTip(
+        text(StartShortcutTip).arg(StartShortcut.toString(QKeySequence::NativeText)));
+
+    // What a screen reader calls the elements that only show: the displays by their boxes'
+    // captions, the lamps by their phases. The pickers take their labels' names as buddies.
+    TimeShower->setAccessibleName(TimeGroupBox->title().trimmed());
+    CycleShower->setAccessibleName(CycleGroupBox->title().trimmed());
+    Lamp* lamps[] = {Shape1, Shape2, Shape3, Shape4};
+    const Lighting phases[] = {Lighting::Inhalation, Lighting::Exhalation, Lighting::Push,
+                               Lighting::DrawIn};
+    for (int i = 0; i < 4; ++i)
+        lamps[i]->setAccessibleName(text(phaseOffset(phases[i])));
 }

@@ -1,6 +1,7 @@
 // Everything that follows the exercise without being drawn by the window, wired in one place.
 #include "app/timer.h"
 
+#include "app/phaseannouncer.h"
 #include "desktop/screenawake.h"
 #include "journal/exerciserecorder.h"
 #include "journal/journalfile.h"
@@ -19,4 +20,9 @@ void TZelvanTimer::connectListeners()
                 // When the program is about to end, the release is sent before it does.
                 screenAwake->release(exercise.end == ExerciseEnd::Close);
             });
+
+    // Each phase named to a screen reader as it begins.
+    auto* announcer = new PhaseAnnouncer(m_client);
+    connect(this, &TZelvanTimer::phaseChanged, announcer,
+            [this, announcer](Lighting phase) { announcer->announce(phaseName(phase)); });
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -15,6 +16,7 @@
 #include "app/timepicker.h"
 #include "core/face.h"
 #include "core/scaling.h"
+#include "messages/messagebox.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
@@ -52,6 +54,8 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     // The modes' procedures reach the window through this from the first handler on.
     ZelvanTimer = this;
     setObjectName(QStringLiteral("ZelvanTimer"));
+    // The caption shows the time of day; a screen reader names the window by the program.
+    setAccessibleName(ApplicationTitle);
     setFont(windowFace());
     createMenus();
     createControls();
@@ -165,6 +169,14 @@ void TZelvanTimer::createControls()
     connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
     setTabOrder(PDAPicker, Period);
     setTabOrder(Period, StartButton);
+    PDALabel->setBuddy(PDAPicker);
+    ExhTimeLabel->setBuddy(Period);
+    connect(new QShortcut(StartShortcut, this), &QShortcut::activated, StartButton,
+            &QPushButton::click);
+    // The desktop's own key for quitting, the same way out as Alt+F4: settings written.
+    auto* quit = new QShortcut(this);
+    quit->setKeys(QuitKeys());
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     MapGroupBox = place(new QGroupBox(m_client), "MapGroupBox", {6, 168, 569, 317});
     Gauge1 = place(new Gauge(MapGroupBox), "Gauge1", {6, 138, 327, 51});

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include "app/windowservices.h"
@@ -46,6 +47,12 @@ public:
 
     explicit TZelvanTimer(const WindowServices& services, QWidget* parent = nullptr);
     ~TZelvanTimer() override;
+
+    // Begins or stops the exercise from anywhere in the window, the pickers included: a key no
+    // text field takes, which no input method switches languages with either.
+    inline static const QKeySequence StartShortcut{Qt::Key_F5};
+    // The platform's keys for quitting; Ctrl+Q, the desktops' own, where it names none.
+    static QList<QKeySequence> QuitKeys();
 
     // The exercise state.
     int CycleSecond = 0;       // the second of the act; 0 from Start until the first tick
@@ -194,6 +201,8 @@ private:
     void tellSecond();
     ExerciseSummary summary(ExerciseEnd end) const;
     QString timeText(TimeValue value) const;
+    // The phase's name in the interface language, as a screen reader is told it.
+    QString phaseName(Lighting phase) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
 

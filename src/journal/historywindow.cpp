@@ -68,6 +68,18 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setMinimumHeight(scaled(ChartHeight));
     ChartView->setRenderHint(QPainter::Antialiasing, false);
+    // The chart is read, not worked: the keyboard starts in the table. A screen reader is told
+    // what its bars add up to.
+    ChartView->setFocusPolicy(Qt::NoFocus);
+    double total = 0;
+    int practised = 0;
+    for (const DayMinutes& day : minutesPerDay(reading.contents.entries, today)) {
+        total += day.minutes;
+        practised += day.minutes > 0 ? 1 : 0;
+    }
+    ChartView->setAccessibleName(text(TextOffset::HistoryChartTitle));
+    ChartView->setAccessibleDescription(
+        text(TextOffset::HistoryChartSummary).arg(minutesText(total)).arg(practised));
     layout->addWidget(ChartView);
 
     Note = new QLabel(this);
@@ -83,6 +95,8 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     Exercises->setSelectionBehavior(QAbstractItemView::SelectRows);
     Exercises->verticalHeader()->hide();
     Exercises->verticalHeader()->setDefaultSectionSize(scaled(20));
+    // Tab leaves the table for the Close button; the arrows move between the cells.
+    Exercises->setTabKeyNavigation(false);
     layout->addWidget(Exercises, 1);
 
     CloseButton = new QPushButton(text(TextOffset::HistoryClose), this);
@@ -96,6 +110,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     layout->addLayout(buttons);
 
     fillTable(reading.contents);
+    Exercises->setFocus();
     if (!reading.readable)
         Note->setText(text(TextOffset::HistoryUnreadable).arg(journalPath));
     else if (reading.contents.skippedLines > 0)

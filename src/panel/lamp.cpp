@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "core/colors.h"
@@ -12,12 +13,24 @@ constexpr int OutlineWidth = 2;
 
 Lamp::Lamp(QWidget* parent) : QWidget(parent), m_fill(Colors::Silver), m_outline(Colors::Black) {}
 
+bool Lamp::isLit() const
+{
+    return m_fill != QColor(Colors::Silver);
+}
+
 void Lamp::setFillColor(const QColor& color)
 {
     if (color == m_fill)
         return;
+    const bool wasLit = isLit();
     m_fill = color;
     update();
+    if (isLit() != wasLit) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Lamp::setOutlineColor(const QColor& color)

@@ -65,6 +65,14 @@ inline constexpr int NotARegularFile = 48;
 inline constexpr int TryAgain = 49;
 inline constexpr int CloseWithoutSaving = 50;
 inline constexpr int Cancel = 51;
+// What a screen reader is told: the phases by name, the Start button's shortcut (%1 the key),
+// and the History chart in one sentence (%1 minutes, %2 days).
+inline constexpr int InhalationPhase = 52;
+inline constexpr int ExhalationPhase = 53;
+inline constexpr int PushPhase = 54;
+inline constexpr int DrawInPhase = 55;
+inline constexpr int StartShortcutTip = 56;
+inline constexpr int HistoryChartSummary = 57;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -314,6 +316,15 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_EQ(history->Minutes->at(28), 20.0); // yesterday
             EXPECT_EQ(history->Minutes->at(29), 1.5);  // today, at the right
             EXPECT_EQ(barsPainted(history), 2);
+            // What a screen reader says of the chart: 21.5 minutes on 2 of the 30 days.
+            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(history->ChartView);
+            EXPECT_EQ(chart->text(QAccessible::Name),
+                      english ? "Minutes of practice per day, last 30 days"
+                              : QString::fromUtf8("Минуты занятий по дням за последние 30 дней"));
+            EXPECT_EQ(chart->text(QAccessible::Description),
+                      english ? "21.5 minutes of practice in the last 30 days, on 2 of them"
+                              : QString::fromUtf8("Минут занятий за последние 30 дней: 21.5, "
+                                                  "дней с занятиями: 2"));
             // A mark every seventh day back from today's, at the right.
             auto* days = qobject_cast<QCategoryAxis*>(
                 history->ChartView->chart()->axes(Qt::Horizontal).value(0));
@@ -395,6 +406,20 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
         EXPECT_EQ(rowTexts(table, 0).value(1), "12:00");
         EXPECT_EQ(rowTexts(table, 1).value(1), "11:00");
         EXPECT_EQ(rowTexts(table, 1).value(5), "0:01:00");
+    });
+}
+
+TEST_F(Journal, TheKeyboardStartsInTheHistoryTableAndTabLeavesItForClose)
+{
+    userSets(window->PDAPicker, 10);
+    exercise(30);
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        EXPECT_EQ(history->focusWidget(), history->Exercises);
+        QTest::keyClick(history->Exercises, Qt::Key_Tab);
+        EXPECT_EQ(history->focusWidget(), history->CloseButton)
+            << qPrintable(history->focusWidget()->objectName()) << " "
+            << history->focusWidget()->metaObject()->className();
     });
 }
 

@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
+#include <QSet>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -200,11 +203,13 @@ TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
         const char* russian;
         std::function<QString(TZelvanTimer*)> shown;
     };
-    const auto title = [](QMenu* TZelvanTimer::*menu) {
-        return [menu](TZelvanTimer* w) { return (w->*menu)->title(); };
+    // As shown: the mnemonic's marker is drawn as the underline of its letter.
+    const auto shown = [](QString text) { return text.remove(QRegularExpression("&(?!&)")); };
+    const auto title = [shown](QMenu* TZelvanTimer::*menu) {
+        return [menu, shown](TZelvanTimer* w) { return shown((w->*menu)->title()); };
     };
-    const auto text = [](QAction* TZelvanTimer::*item) {
-        return [item](TZelvanTimer* w) { return (w->*item)->text(); };
+    const auto text = [shown](QAction* TZelvanTimer::*item) {
+        return [item, shown](TZelvanTimer* w) { return shown((w->*item)->text()); };
     };
     const Row rows[] = {
         {"User", "Пользователь", title(&TZelvanTimer::UserItem)},
@@ -228,6 +233,28 @@ TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
         for (const Row& row : rows)
             EXPECT_EQ(row.shown(window.get()),
                       QString::fromUtf8(russian ? row.russian : row.english));
+    }
+    // Every item of every menu, the bar's titles included, has its own mnemonic in its menu.
+    for (const bool russian : {false, true}) {
+        window->SetLanguage(russian ? RussianBase : EnglishBase);
+        QList<QList<QAction*>> menus = {window->MainMenu1->actions()};
+        for (QMenu* menu :
+             {window->UserItem, window->SetupItem, window->LanguageItem, window->HelpItem})
+            menus << menu->actions();
+        for (const QList<QAction*>& menu : menus) {
+            QSet<QChar> keys;
+            int items = 0;
+            for (const QAction* item : menu) {
+                if (item->isSeparator())
+                    continue;
+                ++items;
+                const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+                ASSERT_FALSE(mnemonic.isEmpty()) << qPrintable(item->text());
+                keys << item->text()[item->text().indexOf(QRegularExpression("&(?!&)")) + 1]
+                            .toLower();
+            }
+            EXPECT_EQ(keys.size(), items) << "two items share a mnemonic";
+        }
     }
     // The group boxes show their captions with a blank at both ends, as written.
     EXPECT_EQ(window->CycleGroupBox->title(), " Текущая секунда цикла (дыхательного акта) ");

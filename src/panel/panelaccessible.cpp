@@ -1,0 +1,113 @@
+#include "panel/panelaccessible.h"
+
+#include <QAccessibleWidget>
+
+#include "panel/gauge.h"
+#include "panel/lamp.h"
+#include "panel/timedisplay.h"
+
+namespace {
+
+class LampAccessible : public QAccessibleWidget
+{
+public:
+    explicit LampAccessible(Lamp* lamp) : QAccessibleWidget(lamp, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.readOnly = true;
+        s.checked = static_cast<const Lamp*>(object())->isLit();
+        return s;
+    }
+};
+
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1%").arg(gauge()->percent());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return gauge()->Progress(); }
+    void setCurrentValue(const QVariant&) override {} // shown, not set by the user
+    QVariant maximumValue() const override { return gauge()->MaxValue(); }
+    QVariant minimumValue() const override { return gauge()->MinValue(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const Gauge* gauge() const { return static_cast<const Gauge*>(object()); }
+};
+
+// Read-only text: the time shown, nothing selected, no caret.
+class TimeDisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TimeDisplayAccessible(TimeDisplay* display)
+        : QAccessibleWidget(display, QAccessible::StaticText)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    const QString& shown() const { return static_cast<const TimeDisplay*>(object())->text(); }
+};
+
+} // namespace
+
+QAccessibleInterface* panelAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("Lamp"))
+        return new LampAccessible(static_cast<Lamp*>(object));
+    if (key == QLatin1String("Gauge"))
+        return new GaugeAccessible(static_cast<Gauge*>(object));
+    if (key == QLatin1String("TimeDisplay"))
+        return new TimeDisplayAccessible(static_cast<TimeDisplay*>(object));
+    return nullptr;
+}
