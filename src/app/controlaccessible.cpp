@@ -4,22 +4,31 @@
 
 #include "app/phaseannouncer.h"
 #include "app/timepicker.h"
+#include "core/readonlytext.h"
 
 namespace {
 
-class TimePickerAccessible : public QAccessibleWidget
+class TimePickerAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit TimePickerAccessible(TimePicker* picker)
         : QAccessibleWidget(picker, QAccessible::SpinBox)
     {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return static_cast<const TimePicker*>(object())->text();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
     }
+    using ReadOnlyText::text;
+
+protected:
+    QString shown() const override { return static_cast<const TimePicker*>(object())->text(); }
 };
 
 class PhaseAnnouncerAccessible : public QAccessibleWidget

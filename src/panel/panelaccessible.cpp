@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "core/readonlytext.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
@@ -50,8 +51,7 @@ private:
     const Gauge* gauge() const { return static_cast<const Gauge*>(object()); }
 };
 
-// Read-only text: the time shown, nothing selected, no caret.
-class TimeDisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class TimeDisplayAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit TimeDisplayAccessible(TimeDisplay* display)
@@ -66,37 +66,12 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return shown();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
     }
+    using ReadOnlyText::text;
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        return shown().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(shown().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
-private:
-    const QString& shown() const { return static_cast<const TimeDisplay*>(object())->text(); }
+protected:
+    QString shown() const override { return static_cast<const TimeDisplay*>(object())->text(); }
 };
 
 } // namespace

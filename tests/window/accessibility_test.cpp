@@ -103,6 +103,9 @@ TEST_F(Accessibility, TheValuesAndStatesAreWhatTheWindowShows)
     // The pickers' times as text, not the toolkit's 0 of 0 to 0.
     EXPECT_EQ(of(window->PDAPicker)->text(QAccessible::Value), "0:00:10");
     EXPECT_EQ(of(window->PDAPicker)->valueInterface(), nullptr);
+    QAccessibleTextInterface* rad = of(window->PDAPicker)->textInterface();
+    ASSERT_NE(rad, nullptr);
+    EXPECT_EQ(rad->text(0, rad->characterCount()), "0:00:10");
     EXPECT_EQ(of(window->Period)->text(QAccessible::Value), "0:00:07");
     // The displays' texts.
     for (TimeDisplay* display : {window->TimeShower, window->CycleShower}) {

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program as a screen reader finds it: on a session bus of its own with the AT-SPI bus
+# and registry started here, the reader's view of the window is dumped and checked, a 10-second
+# exercise is begun and stopped through the reader's actions while its phase announcements are
+# heard, and History is opened to hear what its chart sums up.
+# Run under xvfb-run: screenreader.sh PROGRAM
+set -euo pipefail
+if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
+  ZELVAN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+folder=$(mktemp -d)
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"; }
+trap cleanup EXIT
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+# English, a RAD of 10 seconds, Beginner, silent.
+printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=0\n[User]\nBeginner=1\nLanguage=0\n' \
+  > "$folder/timer.ini"
+
+# The accessibility bus and its registry, as a desktop session starts them.
+/usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    > /dev/null 2>&1 && break
+  sleep 0.1
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/zelvan" & pids+=($!)
+/usr/bin/python3 "$(dirname "$0")/screenreader.py"
+echo "screen reader: 1 passed, 0 failed"
