@@ -20,7 +20,9 @@ JournalEntry exerciseOn(int daysAgo)
             10,
             7,
             600,
-            60};
+            60,
+            {},
+            ExerciseEnd::Stop};
 }
 
 // `lines` exercises, two a day, the latest today.

@@ -1,8 +1,9 @@
-// Writes the four cue files of a respiratory act into the folder given as the only argument:
-// standard 16-bit PCM mono wave files, each well under a second. A user with closed eyes must
-// tell them apart and hear them every second for an hour, so they are soft, short and each has
-// its own gesture: inhalation rises, exhalation falls, the push is a quick double tap, the
-// draw-in at the end of the act a bell that rings out.
+// Writes the four cue files of a respiratory act, and the closing cue of a session, into the
+// folder given as the only argument: standard 16-bit PCM mono wave files, each under a second.
+// A user with closed eyes must tell them apart and hear them every second for an hour, so they
+// are soft, short and each has its own gesture: inhalation rises, exhalation falls, the push is
+// a quick double tap, the draw-in at the end of the act a bell that rings out, and the end of
+// the session two lower bells, falling, that the act's bell never sounds like.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +89,17 @@ Samples synthesise(Cue cue)
     return {};
 }
 
+// A soft, falling two-tone bell: a fifth, then its lower note, each ringing out.
+Samples finish()
+{
+    Samples out = strike({{784, 1.0}, {1568, 0.2}}, 0.25, 0.9);
+    const Samples low = strike({{523, 1.0}, {1046, 0.2}}, 0.3, 0.55);
+    const std::size_t at = static_cast<std::size_t>(0.35 * SampleRate);
+    for (std::size_t i = 0; i < low.size() && at + i < out.size(); ++i)
+        out[at + i] = 0.6 * out[at + i] + 0.6 * low[i];
+    return out;
+}
+
 bool writeWave(const std::filesystem::path& path, const Samples& samples)
 {
     std::ofstream out(path, std::ios::binary);
@@ -110,12 +122,15 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    for (Cue cue : AllCues) {
-        const std::filesystem::path path = folder / std::string(cueFileName(cue));
-        if (!writeWave(path, synthesise(cue))) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    const auto write = [&folder](std::string_view name, const Samples& samples) {
+        const std::filesystem::path path = folder / std::string(name);
+        if (writeWave(path, samples))
+            return true;
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    };
+    for (Cue cue : AllCues)
+        if (!write(cueFileName(cue), synthesise(cue)))
             return 1;
-        }
-    }
-    return 0;
+    return write(FinishCueFileName, finish()) ? 0 : 1;
 }

@@ -109,7 +109,8 @@ ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
             .periodSeconds = ExhalationSeconds,
             .durationSeconds = m_elapsedSeconds,
             .actsCompleted = m_actsCompleted,
-            .end = end};
+            .end = end,
+            .length = m_sessionLength};
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)
@@ -140,6 +141,12 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
             [message = e.messageIn(languageBase())] { ShowMessage(MessageKind::Error, message); });
         m_endingAfterSecond = ExerciseEnd::CueFailure;
     }
+}
+
+void TZelvanTimer::endAfterThisSecond(ExerciseEnd end)
+{
+    if (!m_endingAfterSecond)
+        m_endingAfterSecond = end;
 }
 
 int TZelvanTimer::languageBase() const

@@ -52,6 +52,8 @@ void TZelvanTimer::FormClose(QObject*)
     settings.sounds = SoundsItem->isChecked();
     settings.beginner = BeginnerItem->isChecked();
     settings.russian = RussianItem->isChecked();
+    settings.sessionUnit = int(m_sessionLength.unit);
+    settings.sessionAmount = m_sessionLength.amount;
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);

@@ -75,5 +75,6 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
         BeginnerItemClick(this);
     else
         ProfiItemClick(this);
+    m_sessionLength = SessionLength::of(settings.sessionUnit, settings.sessionAmount);
     SetLanguage(settings.russian ? RussianBase : EnglishBase);
 }

@@ -8,6 +8,7 @@
 
 #include "about/about.h"
 #include "app/mnemonics.h"
+#include "app/sessionkeeper.h"
 #include "app/tagbutton.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
@@ -86,10 +87,11 @@ void TZelvanTimer::applyTexts(int base)
     setMenuTexts({BeginnerItem, ProfiItem, HistoryItem},
                  {text(TextOffset::BeginnerItem), text(TextOffset::ProfiItem),
                   text(TextOffset::HistoryItem)});
-    setMenuTexts(
-        {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, LanguageItem->menuAction()},
-        {text(TextOffset::TimeItem), text(TextOffset::SecondsItem), text(TextOffset::LightsItem),
-         text(TextOffset::ProgressItem), text(TextOffset::SoundsItem), text(LanguageMenu)});
+    setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, SessionItem,
+                  LanguageItem->menuAction()},
+                 {text(TextOffset::TimeItem), text(TextOffset::SecondsItem),
+                  text(TextOffset::LightsItem), text(TextOffset::ProgressItem),
+                  text(TextOffset::SoundsItem), text(TextOffset::SessionItem), text(LanguageMenu)});
     setMenuTexts({RussianItem, EnglishItem},
                  {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
     setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});
@@ -116,4 +118,6 @@ void TZelvanTimer::applyTexts(int base)
                                Lighting::DrawIn};
     for (int i = 0; i < 4; ++i)
         lamps[i]->setAccessibleName(text(phaseOffset(phases[i])));
+    if (m_session)
+        m_session->refresh();
 }

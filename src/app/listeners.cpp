@@ -1,10 +1,14 @@
 // Everything that follows the exercise without being drawn by the window, wired in one place.
 #include "app/timer.h"
 
+#include <QDir>
+
 #include "app/phaseannouncer.h"
+#include "app/sessionkeeper.h"
 #include "desktop/screenawake.h"
 #include "journal/exerciserecorder.h"
 #include "journal/journalfile.h"
+#include "sound/cueplayer.h"
 
 void TZelvanTimer::connectListeners()
 {
@@ -20,6 +24,22 @@ void TZelvanTimer::connectListeners()
                 // When the program is about to end, the release is sent before it does.
                 screenAwake->release(exercise.end == ExerciseEnd::Close);
             });
+
+    // A session of the length the user set ends on the last second of a whole act.
+    m_session = new SessionKeeper(
+        {.length = [this] { return m_sessionLength; },
+         .languageBase = [this] { return languageBase(); },
+         .soundsOn = [this] { return SoundsItem->isChecked(); },
+         .endAfterThisSecond = [this] { endAfterThisSecond(ExerciseEnd::Length); },
+         .playFinish =
+             [this] {
+                 m_services.cuePlayer->play(
+                     QDir(m_services.programFolder).filePath(QString::fromUtf8(FinishCueFileName)));
+             }},
+        SessionLabel, SessionItem, this);
+    connect(this, &TZelvanTimer::exerciseStarted, m_session, &SessionKeeper::started);
+    connect(this, &TZelvanTimer::secondShown, m_session, &SessionKeeper::second);
+    connect(this, &TZelvanTimer::exerciseEnded, m_session, &SessionKeeper::ended);
 
     // Each phase named to a screen reader as it begins.
     auto* announcer = new PhaseAnnouncer(m_client);

@@ -123,6 +123,7 @@ void TZelvanTimer::createMenus()
     SoundsItem = item(SetupItem, "SoundsItem", &TZelvanTimer::SoundsItemClick, true);
     for (QAction* sw : {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem})
         sw->setChecked(true);
+    SessionItem = item(SetupItem, "SessionItem", &TZelvanTimer::SessionItemClick, false);
     LanguageItem = menu(SetupItem->addMenu(QString()), "LanguageItem");
     RussianItem = item(LanguageItem, "RussianItem", &TZelvanTimer::RussianItemClick, true);
     EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);
@@ -194,6 +195,11 @@ void TZelvanTimer::createControls()
         phase->setFont(faceOf(QStringLiteral("Times New Roman"), 16, true));
     AirSuckLabel->setWordWrap(true);
     DrawInLabel->setWordWrap(true);
+    // Right of the draw-in label and above the gauges: the one corner of the map that no lamp,
+    // label or gauge reaches, in either mode, at any RAD.
+    SessionLabel = place(new QLabel(MapGroupBox), "SessionLabel", {496, 78, 68, 56});
+    SessionLabel->setWordWrap(true);
+    SessionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     paintMapFace();
     // The window opens with the Russian texts of its design.
@@ -205,7 +211,7 @@ QList<QWidget*> TZelvanTimer::controls() const
     return {TimeGroupBox, TimeShower, CycleGroupBox, CycleShower, ParamGroupBox, PDALabel,
             ExhTimeLabel, PDAPicker,  Period,        StartButton, MapGroupBox,   Gauge1,
             Gauge2,       Gauge3,     Shape1,        Shape2,      Shape3,        Shape4,
-            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel};
+            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel,   SessionLabel};
 }
 
 void TZelvanTimer::scaleTo(int pixelsPerInch)

@@ -37,6 +37,8 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // What the window does not draw itself (the journal, the screen-saver hold, any other view)
 // listens to the exercise's signals, connected in one place at creation; a listener that ends
 // the exercise does so through StartButtonClick, so that every stop is the same stop.
+class SessionKeeper;
+
 class TZelvanTimer : public QMainWindow
 {
     Q_OBJECT
@@ -90,6 +92,13 @@ public:
     void PDAChange4Profi(QObject* Sender);
     // The practice journal drawn.
     void HistoryItemClick(QObject* Sender);
+    // Setup, Session length…: asks for the length of the sessions to come.
+    void SessionItemClick(QObject* Sender);
+    const SessionLength& sessionLength() const { return m_sessionLength; }
+    void setSessionLength(const SessionLength& length);
+    // For a listener of secondShown: the exercise ends once this second has been told, with
+    // `end` unless the second already ends it otherwise (a cue that could not be played).
+    void endAfterThisSecond(ExerciseEnd end);
 
     // The display switches.
     void TimeItemClick(QObject* Sender);
@@ -127,6 +136,7 @@ public:
     QAction* LightsItem = nullptr;
     QAction* ProgressItem = nullptr;
     QAction* SoundsItem = nullptr;
+    QAction* SessionItem = nullptr;
     QMenu* LanguageItem = nullptr;
     QAction* RussianItem = nullptr;
     QAction* EnglishItem = nullptr;
@@ -156,6 +166,8 @@ public:
     QLabel* ExhLabel = nullptr;
     QLabel* AirSuckLabel = nullptr;
     QLabel* DrawInLabel = nullptr;
+    // What is left of a session with a length, the length set, or that it is complete.
+    QLabel* SessionLabel = nullptr;
 
     QTimer* Timer = nullptr;
 
@@ -219,6 +231,9 @@ private:
     // An end decided within this tick (a cue that could not be played): the exercise stops so,
     // once the second has been told. The next stop is a Stop otherwise.
     std::optional<ExerciseEnd> m_endingAfterSecond;
+    // The length of the sessions to come, kept in the settings.
+    SessionLength m_sessionLength;
+    SessionKeeper* m_session = nullptr;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;

@@ -25,6 +25,8 @@ void ExerciseRecorder::record(const ExerciseSummary& exercise)
     entry.periodSeconds = exercise.periodSeconds;
     entry.durationSeconds = exercise.durationSeconds;
     entry.acts = exercise.actsCompleted;
+    entry.length = exercise.length;
+    entry.end = exercise.end;
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(QFileInfo(m_journalPath).path());
     if (appendToJournal(m_journalPath, entry) || m_failureTold)

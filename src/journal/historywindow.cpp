@@ -134,6 +134,19 @@ QString HistoryWindow::dayMark(QDate day) const
     return QLocale(QLocale::English).toString(day, QStringLiteral("d MMM"));
 }
 
+// The session length set, marked when the exercise reached it.
+QString HistoryWindow::lengthText(const JournalEntry& entry) const
+{
+    QString length;
+    if (entry.length.unit == SessionLength::Unit::Minutes)
+        length = text(TextOffset::HistoryLengthMinutes).arg(entry.length.amount);
+    else if (entry.length.unit == SessionLength::Unit::Acts)
+        length = text(TextOffset::HistoryLengthActs).arg(entry.length.amount);
+    if (entry.end == ExerciseEnd::Length)
+        length += QStringLiteral(" ✓");
+    return length;
+}
+
 QString HistoryWindow::dateText(QDate day) const
 {
     if (m_base == RussianBase)
@@ -211,10 +224,11 @@ void HistoryWindow::fillTable(const JournalContents& contents)
 {
     using namespace TextOffset;
     const std::vector<JournalEntry> latest = latestFirst(contents.entries, HistoryRows);
-    Exercises->setColumnCount(7);
-    Exercises->setHorizontalHeaderLabels(
-        {text(HistoryDateColumn), text(HistoryTimeColumn), text(HistoryModeColumn), text(PDALabel),
-         text(HistoryPeriodColumn), text(HistoryDurationColumn), text(HistoryActsColumn)});
+    Exercises->setColumnCount(8);
+    Exercises->setHorizontalHeaderLabels({text(HistoryDateColumn), text(HistoryTimeColumn),
+                                          text(HistoryModeColumn), text(PDALabel),
+                                          text(HistoryPeriodColumn), text(HistoryDurationColumn),
+                                          text(HistoryActsColumn), text(HistoryLengthColumn)});
     Exercises->setRowCount(int(latest.size()));
     for (int row = 0; row < int(latest.size()); ++row) {
         const JournalEntry& entry = latest[std::size_t(row)];
@@ -229,8 +243,9 @@ void HistoryWindow::fillTable(const JournalContents& contents)
             clockText(entry.periodSeconds),
             clockText(entry.durationSeconds),
             QString::number(entry.acts),
+            lengthText(entry),
         };
-        for (int column = 0; column < 7; ++column) {
+        for (int column = 0; column < 8; ++column) {
             auto* cell = new QTableWidgetItem(cells[column]);
             // Numbers line up on their right, words on their left.
             if (column >= 3)

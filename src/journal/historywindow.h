@@ -35,6 +35,7 @@ private:
     // A day on the chart's axis, and a whole date, as the interface language writes them.
     QString dayMark(QDate day) const;
     QString dateText(QDate day) const;
+    QString lengthText(const JournalEntry& entry) const;
 
     int m_base;
     int m_pixelsPerInch;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 
 #include "modes/exercise.h"
@@ -16,6 +18,10 @@ struct JournalEntry
     long long durationSeconds = 0;
     // The respiratory acts it went through to their last second.
     long long acts = 0;
+    // The session length set, and how it ended; a line written before the journal kept them
+    // has neither.
+    SessionLength length;
+    std::optional<ExerciseEnd> end;
 
     bool operator==(const JournalEntry&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "journal/journalformat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -11,7 +12,16 @@ namespace {
 
 constexpr std::string_view BeginnerName = "beginner";
 constexpr std::string_view ExperiencedName = "experienced";
-constexpr int FieldCount = 6;
+// The fields every line has, and those of the length and the end after them.
+constexpr int RequiredFields = 6;
+constexpr int FieldCount = 8;
+
+constexpr std::array<std::pair<ExerciseEnd, std::string_view>, 4> EndNames{{
+    {ExerciseEnd::Stop, "stop"},
+    {ExerciseEnd::CueFailure, "cue"},
+    {ExerciseEnd::Close, "close"},
+    {ExerciseEnd::Length, "length"},
+}};
 
 // A whole number of digits only, within [0, max].
 template <typename Number> std::optional<Number> wholeNumber(std::string_view text, Number max)
@@ -46,7 +56,7 @@ Fields fieldsOf(std::string_view line)
 
 std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
 {
-    if (fields.count < FieldCount)
+    if (fields.count < RequiredFields)
         return std::nullopt;
     const auto& field = fields.field;
     JournalEntry entry;
@@ -76,6 +86,15 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
     entry.periodSeconds = *period;
     entry.durationSeconds = *duration;
     entry.acts = *acts;
+    if (fields.count == FieldCount) {
+        const auto end = std::find_if(EndNames.begin(), EndNames.end(),
+                                      [&](const auto& name) { return name.second == field[7]; });
+        const auto length = SessionLength::fromJournalText(std::string(field[6]));
+        if (end != EndNames.end() && length) {
+            entry.end = end->first;
+            entry.length = *length;
+        }
+    }
     return entry;
 }
 
@@ -100,6 +119,14 @@ std::string journalLine(const JournalEntry& entry)
     for (long long number : numbers) {
         line += ',';
         line += std::to_string(number);
+    }
+    if (entry.end) {
+        line += ',';
+        line += entry.length.journalText();
+        line += ',';
+        for (const auto& [end, name] : EndNames)
+            if (end == *entry.end)
+                line += name;
     }
     line += '\n';
     return line;

@@ -6,6 +6,7 @@
 #include <QMetaType>
 
 #include "modes/breathing.h"
+#include "modes/sessionlength.h"
 #include "sound/cue.h"
 
 // What a running exercise tells its listeners (the journal, the screen-saver hold, any view):
@@ -31,8 +32,9 @@ struct ExerciseSecond
     bool operator==(const ExerciseSecond&) const = default;
 };
 
-// How an exercise came to its end.
-enum class ExerciseEnd { Stop, CueFailure, Close };
+// How an exercise came to its end: Stop, a cue that could not be played, the window closing,
+// or the session length reached.
+enum class ExerciseEnd { Stop, CueFailure, Close, Length };
 
 // An exercise from Begin to its end.
 struct ExerciseSummary
@@ -47,6 +49,8 @@ struct ExerciseSummary
     long long durationSeconds = 0;
     long long actsCompleted = 0;
     ExerciseEnd end = ExerciseEnd::Stop;
+    // The session length set when it began.
+    SessionLength length;
 
     bool operator==(const ExerciseSummary&) const = default;
 };

@@ -25,6 +25,9 @@ struct Key
     const char* section;
     const char* name;
     std::variant<IntegerField, BooleanField> field;
+    // Written only once it differs from its default or the file has it already, so that a file
+    // of someone who never set it stays as it always was.
+    bool onlyOnceSet = false;
 };
 
 constexpr std::array Keys{
@@ -37,6 +40,8 @@ constexpr std::array Keys{
     Key{"Switches", "Sounds", &TimerSettings::sounds},
     Key{"User", "Beginner", &TimerSettings::beginner},
     Key{"User", "Language", &TimerSettings::russian},
+    Key{"Session", "Unit", &TimerSettings::sessionUnit, true},
+    Key{"Session", "Amount", &TimerSettings::sessionAmount, true},
 };
 
 // The durations are times of day: a value a time picker cannot hold takes the default.
@@ -69,9 +74,14 @@ TimerSettings parseSettings(const std::string& bytes)
 std::string withSettings(std::string bytes, const TimerSettings& settings)
 {
     IniDocument ini(std::move(bytes));
+    const TimerSettings defaults;
     for (const Key& key : Keys) {
-        const int value = std::visit(
-            [&settings](auto field) { return static_cast<int>(settings.*field); }, key.field);
+        const auto valueIn = [&key](const TimerSettings& s) {
+            return std::visit([&s](auto field) { return static_cast<int>(s.*field); }, key.field);
+        };
+        const int value = valueIn(settings);
+        if (key.onlyOnceSet && value == valueIn(defaults) && !ini.value(key.section, key.name))
+            continue;
         ini.setValue(key.section, key.name, std::to_string(value));
     }
     return ini.bytes();

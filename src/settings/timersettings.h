@@ -13,6 +13,10 @@ struct TimerSettings
     bool sounds = false;
     bool beginner = true; // Beginner mode, else Experienced
     bool russian = true;  // Russian texts, else English
+    // The session length's unit (0 off, 1 minutes, 2 acts) and amount, as stored; SessionLength
+    // decides what they mean.
+    int sessionUnit = 0;
+    int sessionAmount = 0;
 
     bool operator==(const TimerSettings&) const = default;
 };

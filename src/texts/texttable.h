@@ -73,6 +73,22 @@ inline constexpr int PushPhase = 54;
 inline constexpr int DrawInPhase = 55;
 inline constexpr int StartShortcutTip = 56;
 inline constexpr int HistoryChartSummary = 57;
+// The session length: its Setup item and dialog, what the window shows of it, and History's
+// column of it (%1 minutes or acts; %1 minutes and seconds where it says what is left).
+inline constexpr int SessionItem = 58;
+inline constexpr int SessionCaption = 59;
+inline constexpr int SessionOff = 60;
+inline constexpr int SessionMinutes = 61;
+inline constexpr int SessionActs = 62;
+inline constexpr int SessionOK = 63;
+inline constexpr int SessionSetMinutes = 64;
+inline constexpr int SessionSetActs = 65;
+inline constexpr int SessionTimeLeft = 66;
+inline constexpr int SessionActsLeft = 67;
+inline constexpr int SessionComplete = 68;
+inline constexpr int HistoryLengthColumn = 69;
+inline constexpr int HistoryLengthMinutes = 70;
+inline constexpr int HistoryLengthActs = 71;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

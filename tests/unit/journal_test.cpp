@@ -45,7 +45,7 @@ QDateTime at(const char* isoDateTime)
 
 JournalEntry exercise(const char* start, long long seconds, long long acts = 0)
 {
-    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts};
+    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}};
 }
 
 // Each exercise read, written back as its line: what was read, field by field.
@@ -65,12 +65,19 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
         const char* line;
     };
     const Row rows[] = {
-        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60},
+        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}},
          "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
         // A zero offset is written as one, not as "Z"; a negative one keeps its half hour.
-        {{at("2026-01-02T23:59:59Z"), PracticeMode::Experienced, 86399, 3, 8640000, 123456789012},
+        {{at("2026-01-02T23:59:59Z"),
+          PracticeMode::Experienced,
+          86399,
+          3,
+          8640000,
+          123456789012,
+          {},
+          {}},
          "2026-01-02T23:59:59+00:00,experienced,86399,3,8640000,123456789012\n"},
-        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0},
+        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}},
          "2026-03-08T00:00:00-03:30,beginner,3,7,1,0\n"},
     };
     for (const Row& row : rows) {
@@ -260,9 +267,9 @@ protected:
     QTemporaryDir folder;
     QString path = folder.filePath(JournalFileName);
     const JournalEntry first = {
-        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60};
+        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}};
     const JournalEntry second = {
-        at("2026-12-16T20:00:00+03:00"), PracticeMode::Experienced, 90, 20, 1800, 20};
+        at("2026-12-16T20:00:00+03:00"), PracticeMode::Experienced, 90, 20, 1800, 20, {}, {}};
 };
 
 TEST_F(JournalFile, BeginsANewFileWithItsHeaderAndAddsEachLineAtTheEnd)
@@ -381,6 +388,74 @@ TEST_F(JournalFile, AReadOnlyFolderOrFileFailsAndLosesNothingForAnOrdinaryUser)
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
     EXPECT_FALSE(appendToJournal(path, second));
     EXPECT_EQ(contents(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
+{
+    struct Row
+    {
+        const char* line;
+        SessionLength length;
+        std::optional<ExerciseEnd> end;
+        const char* writtenBack; // nullptr: as read
+    };
+    const Row rows[] = {
+        {"2026-12-16T07:30:05+03:00,beginner,7,7,63,9,1min,length\n",
+         {SessionLength::Unit::Minutes, 1},
+         ExerciseEnd::Length,
+         nullptr},
+        {"2026-12-16T07:30:05+03:00,experienced,13,5,26,2,2acts,length\n",
+         {SessionLength::Unit::Acts, 2},
+         ExerciseEnd::Length,
+         nullptr},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,12,1,,stop\n", {}, ExerciseEnd::Stop, nullptr},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,1,0,,cue\n",
+         {},
+         ExerciseEnd::CueFailure,
+         nullptr},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,5,0,30acts,close\n",
+         {SessionLength::Unit::Acts, 30},
+         ExerciseEnd::Close,
+         nullptr},
+        // Written before the journal kept them: read as always.
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n", {}, std::nullopt, nullptr},
+        // A length or an end that does not read as one is taken for none.
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,600,60,0min,length\n",
+         {},
+         std::nullopt,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,600,60,241min,length\n",
+         {},
+         std::nullopt,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,600,60,10min,paused\n",
+         {},
+         std::nullopt,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
+    };
+    for (const Row& row : rows) {
+        const JournalContents read = parseJournal(row.line, Today);
+        ASSERT_EQ(read.entries.size(), 1u) << row.line;
+        EXPECT_EQ(read.entries[0].length, row.length) << row.line;
+        EXPECT_EQ(read.entries[0].end, row.end) << row.line;
+        EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack ? row.writtenBack : row.line);
+    }
+    EXPECT_EQ(JournalHeader,
+              "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end");
+}
+
+TEST(SessionLengthOf, StoredValuesOutOfRangeMeanOff)
+{
+    EXPECT_EQ(SessionLength::of(1, 1), (SessionLength{SessionLength::Unit::Minutes, 1}));
+    EXPECT_EQ(SessionLength::of(1, 240), (SessionLength{SessionLength::Unit::Minutes, 240}));
+    EXPECT_EQ(SessionLength::of(2, 9999), (SessionLength{SessionLength::Unit::Acts, 9999}));
+    for (const auto& [unit, amount] :
+         {std::pair{1, 0}, {1, 241}, {2, 0}, {2, 10000}, {3, 5}, {0, 10}, {-1, 10}})
+        EXPECT_TRUE(SessionLength::of(unit, amount).isOff()) << unit << " " << amount;
 }
 
 } // namespace

@@ -140,6 +140,32 @@ const QByteArray Sample = "[Timer settings]\nPDA=10\nExhalationTime=7\n"
                           "[Switches]\nTotalTime=1\nCycleTime=1\nLights=1\nIndicators=1\nSounds=0\n"
                           "[User]\nBeginner=1\nLanguage=1\n";
 
+TEST_F(SettingsFile, TheSessionLengthHasASectionOfItsOwnOnceSetAndKeepsItsNeighbours)
+{
+    // Never set: no section is added, whatever else is written.
+    const QByteArray hand = "; mine\n[User]\nLanguage=0\nColour=blue\n";
+    write(hand);
+    TimerSettings settings = readSettings(path);
+    EXPECT_EQ(settings.sessionUnit, 0);
+    writeSettings(path, settings);
+    EXPECT_FALSE(contents().contains("[Session]"));
+
+    // Set: a section of its own after the others', the hand-written lines untouched.
+    settings.sessionUnit = 1;
+    settings.sessionAmount = 45;
+    writeSettings(path, settings);
+    const QByteArray written = contents();
+    EXPECT_TRUE(written.startsWith("; mine\n[User]\nLanguage=0\nColour=blue\n")) << written.data();
+    EXPECT_TRUE(written.endsWith("[Session]\nUnit=1\nAmount=45\n")) << written.data();
+    EXPECT_EQ(readSettings(path), settings);
+
+    // Edited by hand within it, and then switched off: written in place, every other byte kept.
+    write(QByteArray(written).replace("Unit=1", "Unit = 1 ; minutes"));
+    settings.sessionUnit = 0;
+    writeSettings(path, settings);
+    EXPECT_EQ(contents(), QByteArray(written).replace("Unit=1", "Unit = 0"));
+}
+
 TEST_F(SettingsFile, AHandEditedFileKeepsEveryByteButTheProgramsOwnValues)
 {
     // `same`: after a close that changes no setting; `changed`: after one with the RAD at 25

@@ -288,7 +288,13 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     writeJournal(
         QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
                                   journalLine({yesterday.toOffsetFromUtc(yesterday.offsetFromUtc()),
-                                               PracticeMode::Experienced, 90, 20, 1200, 13})));
+                                               PracticeMode::Experienced,
+                                               90,
+                                               20,
+                                               1200,
+                                               13,
+                                               {},
+                                               {}})));
     userSets(window->PDAPicker, 10);
     exercise(60);
     exercise(30);
@@ -343,22 +349,23 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_FALSE(history->Note->isVisible());
 
             const QTableWidget* table = history->Exercises;
-            EXPECT_EQ(headerTexts(table), english ? QStringList({"Date", "Time", "Mode", "RAD",
-                                                                 "Period", "Duration", "Acts"})
-                                                  : QString::fromUtf8("Дата|Время|Режим|ПДА|Период|"
-                                                                      "Длительность|Акты")
-                                                        .split(u'|'));
+            EXPECT_EQ(headerTexts(table),
+                      english ? QStringList({"Date", "Time", "Mode", "RAD", "Period", "Duration",
+                                             "Acts", "Length"})
+                              : QString::fromUtf8("Дата|Время|Режим|ПДА|Период|"
+                                                  "Длительность|Акты|Длина")
+                                    .split(u'|'));
             ASSERT_EQ(table->rowCount(), 3);
             const QString beginner = english ? "Beginner" : QString::fromUtf8("Новичок");
             const QString experienced = english ? "Experienced" : QString::fromUtf8("Опытный");
             const QString date = dateOf(today);
-            EXPECT_EQ(rowTexts(table, 0),
-                      QStringList({date, second, beginner, "0:00:10", "0:00:07", "0:00:30", "3"}));
-            EXPECT_EQ(rowTexts(table, 1),
-                      QStringList({date, first, beginner, "0:00:10", "0:00:07", "0:01:00", "6"}));
+            EXPECT_EQ(rowTexts(table, 0), QStringList({date, second, beginner, "0:00:10", "0:00:07",
+                                                       "0:00:30", "3", ""}));
+            EXPECT_EQ(rowTexts(table, 1), QStringList({date, first, beginner, "0:00:10", "0:00:07",
+                                                       "0:01:00", "6", ""}));
             EXPECT_EQ(rowTexts(table, 2),
                       QStringList({dateOf(today.addDays(-1)), "21:15", experienced, "0:01:30",
-                                   "0:00:20", "0:20:00", "13"}));
+                                   "0:00:20", "0:20:00", "13", ""}));
         });
     }
 }
@@ -371,8 +378,14 @@ TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestF
     std::string text = std::string(JournalHeader) + "\n";
     for (int i = 0; i < 25; ++i) {
         const QDateTime start = newest.addSecs(-3600LL * (i * 7 % 25));
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Beginner,
-                             10, 7, 60 + i, 6});
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             10,
+                             7,
+                             60 + i,
+                             6,
+                             {},
+                             {}});
     }
     writeJournal(QByteArray::fromStdString(text));
     window->SetLanguage(RussianBase);
@@ -396,10 +409,10 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     const QDateTime here = noon.toOffsetFromUtc(noon.offsetFromUtc());
     const QDateTime away = here.addSecs(-3600).toOffsetFromUtc(here.offsetFromUtc() + 3 * 3600);
     ASSERT_EQ(away.time(), QTime(14, 0));
-    writeJournal(
-        QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
-                                  journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6}) +
-                                  journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12})));
+    writeJournal(QByteArray::fromStdString(
+        std::string(JournalHeader) + "\n" +
+        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}}) +
+        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}})));
     openHistory([&](QDialog* dialog) {
         const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
         ASSERT_EQ(table->rowCount(), 2);
@@ -434,7 +447,7 @@ TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
         int rows;
     };
     const std::string good =
-        journalLine({QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6});
+        journalLine({QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}});
     const Row rows[] = {
         {"no journal yet", QByteArray(), false, "No exercises recorded yet.", 0},
         {"two lines unreadable",
@@ -520,7 +533,7 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
     QTemporaryDir folder;
     const QString journal = folder.filePath(JournalFileName);
     ASSERT_TRUE(appendToJournal(
-        journal, {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6}));
+        journal, {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}}));
     int rows = -1;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();

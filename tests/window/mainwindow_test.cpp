@@ -42,7 +42,7 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
 {
     EXPECT_EQ(structure(window->MainMenu1->actions()),
               QStringList({"UserItem[BeginnerItem ProfiItem - HistoryItem]",
-                           "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem "
+                           "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem SessionItem "
                            "LanguageItem[RussianItem EnglishItem]]",
                            "HelpItem[AboutItem]"}));
 }
@@ -222,6 +222,7 @@ TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
         {"Lights", "Светофор", text(&TZelvanTimer::LightsItem)},
         {"Progress bars", "Индикаторы", text(&TZelvanTimer::ProgressItem)},
         {"Sounds", "Звуки", text(&TZelvanTimer::SoundsItem)},
+        {"Session length…", "Длительность занятия…", text(&TZelvanTimer::SessionItem)},
         {"Language", "Язык", title(&TZelvanTimer::LanguageItem)},
         {"Russian", "Русский", text(&TZelvanTimer::RussianItem)},
         {"English", "Английский", text(&TZelvanTimer::EnglishItem)},

@@ -34,6 +34,8 @@ const char* endName(ExerciseEnd end)
         return "cue failure";
     case ExerciseEnd::Close:
         return "close";
+    case ExerciseEnd::Length:
+        return "length";
     }
     return "?";
 }

@@ -1,0 +1,93 @@
+#include "app/sessiondialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/face.h"
+#include "core/scaling.h"
+#include "texts/texttable.h"
+
+SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsPerInch,
+                             QWidget* parent)
+    : QDialog(parent)
+{
+    using namespace TextOffset;
+    const auto text = [base](int offset) { return LoadText(base + offset); };
+    const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
+    setObjectName(QStringLiteral("SessionDialog"));
+    setWindowTitle(text(SessionCaption));
+    setFont(windowFace(pixelsPerInch));
+
+    Off = new QRadioButton(text(SessionOff), this);
+    Minutes = new QRadioButton(text(SessionMinutes), this);
+    Acts = new QRadioButton(text(SessionActs), this);
+    MinutesAmount = new QSpinBox(this);
+    MinutesAmount->setRange(1, SessionLength::MostMinutes);
+    MinutesAmount->setValue(10);
+    ActsAmount = new QSpinBox(this);
+    ActsAmount->setRange(1, SessionLength::MostActs);
+    ActsAmount->setValue(30);
+    // Each amount is named by its choice for a screen reader, and follows it.
+    MinutesAmount->setAccessibleName(Minutes->text());
+    ActsAmount->setAccessibleName(Acts->text());
+    connect(Minutes, &QRadioButton::toggled, MinutesAmount, &QWidget::setEnabled);
+    connect(Acts, &QRadioButton::toggled, ActsAmount, &QWidget::setEnabled);
+    switch (current.unit) {
+    case SessionLength::Unit::Off:
+        Off->setChecked(true);
+        break;
+    case SessionLength::Unit::Minutes:
+        Minutes->setChecked(true);
+        MinutesAmount->setValue(current.amount);
+        break;
+    case SessionLength::Unit::Acts:
+        Acts->setChecked(true);
+        ActsAmount->setValue(current.amount);
+        break;
+    }
+    MinutesAmount->setEnabled(Minutes->isChecked());
+    ActsAmount->setEnabled(Acts->isChecked());
+
+    auto* choices = new QGridLayout;
+    choices->setHorizontalSpacing(scaled(8));
+    choices->addWidget(Off, 0, 0, 1, 2);
+    choices->addWidget(Minutes, 1, 0);
+    choices->addWidget(MinutesAmount, 1, 1);
+    choices->addWidget(Acts, 2, 0);
+    choices->addWidget(ActsAmount, 2, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(text(SessionOK));
+    buttons->button(QDialogButtonBox::Cancel)->setText(text(Cancel));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(scaled(12), scaled(12), scaled(12), scaled(12));
+    layout->setSpacing(scaled(12));
+    layout->addLayout(choices);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+SessionLength SessionDialog::length() const
+{
+    if (Minutes->isChecked())
+        return {SessionLength::Unit::Minutes, MinutesAmount->value()};
+    if (Acts->isChecked())
+        return {SessionLength::Unit::Acts, ActsAmount->value()};
+    return {};
+}
+
+std::optional<SessionLength> askSessionLength(const SessionLength& current, int base,
+                                              int pixelsPerInch, QWidget* parent)
+{
+    SessionDialog dialog(current, base, pixelsPerInch, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.length();
+}

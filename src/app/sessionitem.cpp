@@ -1,0 +1,18 @@
+// Setup, Session length…: how long the sessions to come last.
+#include "app/timer.h"
+
+#include "app/sessiondialog.h"
+#include "app/sessionkeeper.h"
+
+void TZelvanTimer::SessionItemClick(QObject*)
+{
+    if (const auto length =
+            askSessionLength(m_sessionLength, languageBase(), m_pixelsPerInch, this))
+        setSessionLength(*length);
+}
+
+void TZelvanTimer::setSessionLength(const SessionLength& length)
+{
+    m_sessionLength = length;
+    m_session->refresh();
+}

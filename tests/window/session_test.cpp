@@ -1,0 +1,311 @@
+// A session that ends by itself on the last second of a whole act.
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/sessiondialog.h"
+#include "app/tagbutton.h"
+#include "app/timepicker.h"
+#include "journal/historyloader.h"
+#include "journal/historywindow.h"
+#include "journal/journalfile.h"
+#include "journal/journalformat.h"
+#include "texts/texttable.h"
+#include "windowfixture.h"
+
+namespace {
+
+using Unit = SessionLength::Unit;
+
+class Session : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+                         [this](const ExerciseSummary& exercise) { ended.push_back(exercise); });
+    }
+
+    // Ticks until the exercise ends by itself, or `most` ticks; the ticks it took.
+    int tickToTheEnd(int most, const std::function<void(int)>& atTick = {})
+    {
+        for (int n = 1; n <= most; ++n) {
+            tick();
+            if (atTick)
+                atTick(n);
+            if (window->StartButton->Tag == 0)
+                return n;
+        }
+        return -1;
+    }
+    QString journal() const
+    {
+        QFile file(journalPathIn(programFolder.path()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    std::vector<ExerciseSummary> ended;
+};
+
+struct Ending
+{
+    const char* what;
+    bool experienced;
+    int rad;
+    int period;
+    SessionLength length;
+    // The RAD the user sets after this many seconds, if any.
+    int changeAt;
+    int changedRad;
+    int endsAt;
+    long long acts;
+};
+
+class SessionEnds : public Session, public testing::WithParamInterface<Ending>
+{};
+
+TEST_P(SessionEnds, OnTheLastSecondOfTheActThatCompletesIt)
+{
+    const Ending& row = GetParam();
+    if (row.experienced) {
+        window->ProfiItemClick(window.get());
+        userSets(window->Period, row.period);
+    }
+    userSets(window->PDAPicker, row.rad);
+    window->setSessionLength(row.length);
+    startOrStop();
+    const int took = tickToTheEnd(2000, [&](int n) {
+        if (n == row.changeAt)
+            userSets(window->PDAPicker, row.changedRad);
+    });
+    EXPECT_EQ(took, row.endsAt) << row.what;
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].end, ExerciseEnd::Length);
+    EXPECT_EQ(ended[0].durationSeconds, row.endsAt);
+    EXPECT_EQ(ended[0].actsCompleted, row.acts);
+    // A Stop in every other respect.
+    EXPECT_EQ(window->StartButton->text(), QString::fromUtf8("Начать"));
+    EXPECT_TRUE(window->UserItem->menuAction()->isEnabled());
+    EXPECT_TRUE(window->SessionItem->isEnabled());
+    const QString line = journal().split('\n', Qt::SkipEmptyParts).last();
+    EXPECT_TRUE(line.endsWith(QString::fromStdString("," + row.length.journalText() + ",length")))
+        << qPrintable(line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, SessionEnds,
+    testing::Values(
+        Ending{"RAD 10, a minute: six whole acts", false, 10, 7, {Unit::Minutes, 1}, 0, 0, 60, 6},
+        Ending{"RAD 7, a minute: the act that passes it ends",
+               false,
+               7,
+               7,
+               {Unit::Minutes, 1},
+               0,
+               0,
+               63,
+               9},
+        Ending{"Experienced 13/5, two acts", true, 13, 5, {Unit::Acts, 2}, 0, 0, 26, 2},
+        Ending{"a RAD raised mid-act: the act runs on to it",
+               false,
+               10,
+               7,
+               {Unit::Acts, 2},
+               5,
+               12,
+               24,
+               2},
+        // Lowered below the current second, the act is cut short at the next tick: it never
+        // reached its last second, so it is not counted, and two whole acts follow.
+        Ending{"a RAD lowered below the current second",
+               false,
+               20,
+               7,
+               {Unit::Acts, 2},
+               15,
+               12,
+               39,
+               2}));
+
+TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
+{
+    userSets(window->PDAPicker, 10);
+    window->setSessionLength({Unit::Minutes, 1});
+    startOrStop();
+    tick(12);
+    startOrStop();
+    startOrStop();
+    tick(5);
+    window->close();
+    const QStringList lines = journal().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QString::fromLatin1(JournalHeader.data()));
+    EXPECT_TRUE(lines[1].endsWith(",12,1,1min,stop")) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].endsWith(",5,0,1min,close")) << qPrintable(lines[2]);
+}
+
+TEST_F(Session, TheLastActsCuesAreFollowedByTheClosingCueAndAMissingOneEndsQuietly)
+{
+    for (const bool missing : {false, true}) {
+        player.names.clear();
+        if (missing)
+            player.missing << "finish.wav";
+        window->SoundsItem->setChecked(true);
+        userSets(window->PDAPicker, 10);
+        window->setSessionLength({Unit::Acts, 1});
+        startOrStop();
+        EXPECT_EQ(tickToTheEnd(20), 10);
+        const QStringList act = {"inhalation.wav", "exhalation.wav", "exhalation.wav",
+                                 "exhalation.wav", "exhalation.wav", "exhalation.wav",
+                                 "exhalation.wav", "exhalation.wav", "exhalation.wav",
+                                 "endcycle.wav"};
+        EXPECT_EQ(player.names, act) << "the closing cue came with the last";
+        EXPECT_TRUE(QTest::qWaitFor([this] { return player.names.size() == 11; }, 3000));
+        EXPECT_EQ(player.names.value(10), "finish.wav");
+        EXPECT_TRUE(messages.empty()) << "a box for the closing cue";
+        EXPECT_EQ(window->SessionLabel->text(), QString::fromUtf8("Занятие завершено"));
+    }
+}
+
+// The label as painted: the same text drawn by a plain label in its place, with its face.
+QImage expectedLook(QLabel* shown, const QString& text)
+{
+    QLabel label(text, shown->parentWidget());
+    label.setGeometry(shown->geometry());
+    label.setFont(shown->font());
+    label.setWordWrap(true);
+    label.setAlignment(shown->alignment());
+    return label.grab().toImage();
+}
+
+TEST_F(Session, WhatIsLeftIsShownSecondBySecondAndThenThatItIsComplete)
+{
+    window->SetLanguage(EnglishBase);
+    window->show();
+    userSets(window->PDAPicker, 7);
+    QLabel* shown = window->SessionLabel;
+    const auto looksLike = [shown](const char* text) {
+        return shown->grab().toImage() == expectedLook(shown, QString::fromLatin1(text));
+    };
+    window->setSessionLength({Unit::Minutes, 1});
+    EXPECT_TRUE(looksLike("Session: 1 min"));
+    startOrStop();
+    EXPECT_TRUE(looksLike("Left: 1:00"));
+    tick();
+    EXPECT_TRUE(looksLike("Left: 0:59"));
+    tick(58);
+    EXPECT_TRUE(looksLike("Left: 0:01"));
+    tick(2);
+    EXPECT_TRUE(looksLike("Left: 0:00")) << "the minute is up, the act runs on";
+    tick(2);
+    EXPECT_EQ(window->StartButton->Tag, 0);
+    EXPECT_TRUE(looksLike("Session complete"));
+    // Until the next Begin; a Stop before the length shows the length again.
+    window->setSessionLength({Unit::Acts, 3});
+    startOrStop();
+    EXPECT_TRUE(looksLike("Acts left: 3"));
+    tick(7);
+    EXPECT_TRUE(looksLike("Acts left: 2"));
+    startOrStop();
+    EXPECT_TRUE(looksLike("Session: 3 acts"));
+    // Off: nothing at all.
+    window->setSessionLength({});
+    EXPECT_TRUE(looksLike(""));
+    EXPECT_TRUE(shown->text().isEmpty());
+}
+
+TEST_F(Session, WhatIsLeftCoversNoControlOfTheMapInEitherModeAtAnyRad)
+{
+    window->setSessionLength({Unit::Minutes, 10});
+    const auto clear = [this](const char* when) {
+        for (QWidget* control : window->MapGroupBox->findChildren<QWidget*>()) {
+            if (control == window->SessionLabel || !control->isVisible() ||
+                control->parentWidget() != window->MapGroupBox)
+                continue;
+            EXPECT_FALSE(control->geometry().intersects(window->SessionLabel->geometry()))
+                << qPrintable(control->objectName()) << " " << when;
+        }
+    };
+    window->show();
+    for (const int rad : {3, 10, 40, 86399}) {
+        userSets(window->PDAPicker, rad);
+        clear("Beginner");
+    }
+    window->ProfiItemClick(window.get());
+    for (const int period : {2, 5, 500}) {
+        userSets(window->Period, period);
+        userSets(window->PDAPicker, 86399);
+        clear("Experienced");
+    }
+    for (const int base : {EnglishBase, RussianBase}) {
+        window->SetLanguage(base);
+        clear("in either language");
+    }
+}
+
+TEST_F(Session, TheLengthIsKeptInTheSettingsAndSetInTheDialogWhileStopped)
+{
+    window->setSessionLength({Unit::Acts, 30});
+    window->close();
+    QFile settings(settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("[Session]\nUnit=2\nAmount=30\n"));
+    restart();
+    EXPECT_EQ(window->sessionLength(), (SessionLength{Unit::Acts, 30}));
+
+    // The dialog, in the interface language, shows the length and takes a new one.
+    window->SetLanguage(EnglishBase);
+    SessionDialog dialog(window->sessionLength(), EnglishBase, 96, window.get());
+    EXPECT_EQ(dialog.windowTitle(), "Session length");
+    EXPECT_TRUE(dialog.Acts->isChecked());
+    EXPECT_EQ(dialog.ActsAmount->value(), 30);
+    EXPECT_FALSE(dialog.MinutesAmount->isEnabled());
+    dialog.Minutes->setChecked(true);
+    dialog.MinutesAmount->setValue(20);
+    EXPECT_EQ(dialog.length(), (SessionLength{Unit::Minutes, 20}));
+    dialog.Off->setChecked(true);
+    EXPECT_TRUE(dialog.length().isOff());
+
+    startOrStop();
+    EXPECT_FALSE(window->SessionItem->isEnabled());
+    startOrStop();
+    EXPECT_TRUE(window->SessionItem->isEnabled());
+}
+
+TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
+{
+    const QString path = journalPathIn(programFolder.path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    file.write((std::string(JournalHeader) + "\n").c_str());
+    file.write(QString(today + "T08:00:00+00:00,beginner,7,7,63,9,1min,length\n"
+                        "T09:00:00+00:00,beginner,10,7,120,12,30acts,stop\n"
+                        "T10:00:00+00:00,beginner,10,7,60,6\n")
+                   .replace("\nT", "\n" + today + "T")
+                   .toUtf8());
+    file.close();
+    for (const int base : {EnglishBase, RussianBase}) {
+        HistoryWindow history(path, readJournal(path, QDate::currentDate()), QDate::currentDate(),
+                              base, 96);
+        const QTableWidget* table = history.Exercises;
+        ASSERT_EQ(table->rowCount(), 3);
+        const bool english = base == EnglishBase;
+        EXPECT_EQ(table->horizontalHeaderItem(7)->text(),
+                  english ? "Length" : QString::fromUtf8("Длина"));
+        // Newest first: none set, 30 acts stopped short, a minute reached.
+        EXPECT_EQ(table->item(0, 7)->text(), "");
+        EXPECT_EQ(table->item(1, 7)->text(), english ? "30 acts" : QString::fromUtf8("актов 30"));
+        EXPECT_EQ(table->item(2, 7)->text(),
+                  english ? QString::fromUtf8("1 min ✓") : QString::fromUtf8("1 мин ✓"));
+    }
+}
+
+} // namespace
