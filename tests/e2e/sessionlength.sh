@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A session of one minute at RAD 7 in the real window, sounds on: it ends by itself on the last
+# second of its ninth act, 63 s after Begin, with the button back to Begin, "Session complete"
+# beside the map, and one journal line ending in 1min,length; the program goes on running.
+# Run under xvfb-run: sessionlength.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/xwindow.sh"
+folder=$(mktemp -d)
+pid=
+cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"; }
+trap cleanup EXIT
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+printf '[Timer settings]\nPDA=7\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n[Session]\nUnit=1\nAmount=1\n' \
+  > "$folder/timer.ini"
+journal=$folder/journal.csv
+
+"$folder/zelvan" & pid=$!
+window=$(windowOf $pid 100)
+[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+sleep 0.5
+clickBegin "$window" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
+began=$(date +%s)
+for _ in $(seq 800); do
+  [ -s "$journal" ] && [ "$(wc -l < "$journal")" -ge 2 ] && break
+  sleep 0.1
+done
+took=$(($(date +%s) - began))
+line=$(tail -1 "$journal" 2>/dev/null || true)
+case $line in
+  *,beginner,7,7,63,9,1min,length) ;;
+  *) echo "FAIL: the journal's last line is '$line'"; exit 1 ;;
+esac
+[ "$took" -ge 62 ] && [ "$took" -le 66 ] || { echo "FAIL: it ended after $took s"; exit 1; }
+kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended with the session"; exit 1; }
+# Beside the map, right of the draw-in label: text is shown there.
+lampOf "$window"
+client=$((LAMP_ROW - (168 + 40 + 20)))
+[ "$(darkest $((X + 6 + 496)) $((client + 168 + 78)) 68 30)" -lt 100 ] ||
+  { echo "FAIL: nothing shown beside the map"; exit 1; }
+import -window root -crop 600x540+$((X - 4))+$((Y - 30)) "${SESSION_SHOT:-/dev/null}" 2>/dev/null || true
+echo "session length: 1 passed, 0 failed"
