@@ -5,6 +5,7 @@
 
 #include "app/phaseannouncer.h"
 #include "app/sessionkeeper.h"
+#include "core/exception.h"
 #include "desktop/screenawake.h"
 #include "journal/exerciserecorder.h"
 #include "journal/journalfile.h"
@@ -31,10 +32,16 @@ void TZelvanTimer::connectListeners()
          .languageBase = [this] { return languageBase(); },
          .soundsOn = [this] { return SoundsItem->isChecked(); },
          .endAfterThisSecond = [this] { endAfterThisSecond(ExerciseEnd::Length); },
+         // Quiet when it cannot be played, the sound module itself missing included: the
+         // session is over either way, and no box should say otherwise.
          .playFinish =
              [this] {
-                 m_services.cuePlayer->play(
-                     QDir(m_services.programFolder).filePath(QString::fromUtf8(FinishCueFileName)));
+                 try {
+                     m_services.cuePlayer->play(
+                         QDir(m_services.programFolder)
+                             .filePath(QString::fromUtf8(FinishCueFileName)));
+                 } catch (const Exception&) {
+                 }
              }},
         SessionLabel, SessionItem, this);
     connect(this, &TZelvanTimer::exerciseStarted, m_session, &SessionKeeper::started);

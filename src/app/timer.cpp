@@ -211,7 +211,7 @@ QList<QWidget*> TZelvanTimer::controls() const
     return {TimeGroupBox, TimeShower, CycleGroupBox, CycleShower, ParamGroupBox, PDALabel,
             ExhTimeLabel, PDAPicker,  Period,        StartButton, MapGroupBox,   Gauge1,
             Gauge2,       Gauge3,     Shape1,        Shape2,      Shape3,        Shape4,
-            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel,   SessionLabel};
+            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel, SessionLabel};
 }
 
 void TZelvanTimer::scaleTo(int pixelsPerInch)

@@ -38,6 +38,7 @@ inline constexpr int DaysAheadAllowed = 1;
 
 // Reads every exercise it can, as of the local date `today`. A length and an end that do not
 // read as such are taken for none, and fields after the eighth, which a later version may add,
-// are ignored without being kept, so a line of any width costs nothing for its width; a header may stand on any line, as when two programs began the file at once. A
-// last line without its line end is no exercise yet: it may have been cut short.
+// are ignored without being kept, so a line of any width costs nothing for its width; a header may
+// stand on any line, as when two programs began the file at once. A last line without its line end
+// is no exercise yet: it may have been cut short.
 JournalContents parseJournal(std::string_view text, QDate today);

@@ -41,10 +41,11 @@ QStringList structure(const QList<QAction*>& actions)
 TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
 {
     EXPECT_EQ(structure(window->MainMenu1->actions()),
-              QStringList({"UserItem[BeginnerItem ProfiItem - HistoryItem]",
-                           "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem SessionItem "
-                           "LanguageItem[RussianItem EnglishItem]]",
-                           "HelpItem[AboutItem]"}));
+              QStringList(
+                  {"UserItem[BeginnerItem ProfiItem - HistoryItem]",
+                   "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem SessionItem "
+                   "LanguageItem[RussianItem EnglishItem]]",
+                   "HelpItem[AboutItem]"}));
 }
 
 TEST_F(MainWindow, OnlyThePickersAndTheButtonTakeTheFocusInTabOrder)

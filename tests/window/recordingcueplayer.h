@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/exception.h"
 #include "sound/cueplayer.h"
+#include "texts/texttable.h"
 
 // Plays nothing: remembers the file names it was asked for, and fails when told to.
 class RecordingCuePlayer : public CuePlayer
@@ -13,11 +15,14 @@ public:
     {
         paths << path;
         names << QFileInfo(path).fileName();
+        if (unloadable)
+            throw EFileError(TextOffset::UnableToLoad, path);
         return !fail && !missing.contains(names.last());
     }
 
     QStringList paths;
     QStringList names;
-    bool fail = false;   // every cue fails
-    QStringList missing; // these cues fail
+    bool fail = false;       // every cue fails
+    QStringList missing;     // these cues fail
+    bool unloadable = false; // every cue throws, as when the sound module cannot be loaded
 };

@@ -153,21 +153,22 @@ TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
 
 TEST_F(Session, TheLastActsCuesAreFollowedByTheClosingCueAndAMissingOneEndsQuietly)
 {
-    for (const bool missing : {false, true}) {
+    // Played; missing; and the player itself failing, as without its module, once the last
+    // act has been heard.
+    for (const int how : {0, 1, 2}) {
         player.names.clear();
-        if (missing)
-            player.missing << "finish.wav";
+        player.missing = QStringList(how == 1 ? "finish.wav" : "");
         window->SoundsItem->setChecked(true);
         userSets(window->PDAPicker, 10);
         window->setSessionLength({Unit::Acts, 1});
         startOrStop();
         EXPECT_EQ(tickToTheEnd(20), 10);
-        const QStringList act = {"inhalation.wav", "exhalation.wav", "exhalation.wav",
-                                 "exhalation.wav", "exhalation.wav", "exhalation.wav",
-                                 "exhalation.wav", "exhalation.wav", "exhalation.wav",
-                                 "endcycle.wav"};
+        const QStringList act = QStringList(2, "inhalation.wav") +
+                                QStringList(7, "exhalation.wav") + QStringList("endcycle.wav");
         EXPECT_EQ(player.names, act) << "the closing cue came with the last";
+        player.unloadable = how == 2;
         EXPECT_TRUE(QTest::qWaitFor([this] { return player.names.size() == 11; }, 3000));
+        player.unloadable = false;
         EXPECT_EQ(player.names.value(10), "finish.wav");
         EXPECT_TRUE(messages.empty()) << "a box for the closing cue";
         EXPECT_EQ(window->SessionLabel->text(), QString::fromUtf8("Занятие завершено"));
@@ -287,8 +288,8 @@ TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     file.write((std::string(JournalHeader) + "\n").c_str());
     file.write(QString(today + "T08:00:00+00:00,beginner,7,7,63,9,1min,length\n"
-                        "T09:00:00+00:00,beginner,10,7,120,12,30acts,stop\n"
-                        "T10:00:00+00:00,beginner,10,7,60,6\n")
+                               "T09:00:00+00:00,beginner,10,7,120,12,30acts,stop\n"
+                               "T10:00:00+00:00,beginner,10,7,60,6\n")
                    .replace("\nT", "\n" + today + "T")
                    .toUtf8());
     file.close();
