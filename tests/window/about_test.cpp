@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -165,6 +166,9 @@ TEST(AboutDialog, StandsAsDesignedAndScalesWithTheScreen)
     EXPECT_TRUE(dialog.OKButton->isDefault());
     EXPECT_TRUE(dialog.AboutMemo->isReadOnly());
     EXPECT_EQ(dialog.AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // A screen reader names the picture by the program.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.ProgramIcon)->text(QAccessible::Name),
+              "Zelvan");
 
     // What the user sees: the program's picture in its box, the address in navy, and long lines
     // wrapped under a vertical scroll bar.
