@@ -88,6 +88,6 @@ sleep 1.5
 xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
 sleep 0.5
 closeIt "silent sound server"
-grep -q ',beginner,10,7,1,0$' "$work/journal.csv" ||
+grep -q ',beginner,10,7,1,0,,cue$' "$work/journal.csv" ||
   { echo "FAIL: the exercise was not journalled as the one second it lasted"; cat "$work/journal.csv"; exit 1; }
 echo "unanswered servers: 1 passed, 0 failed"
