@@ -1,5 +1,7 @@
 #include "app/timepicker.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLineEdit>
