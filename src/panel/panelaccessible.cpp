@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "core/readonlytext.h"
+#include "panel/showntextaccessible.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
@@ -51,29 +51,6 @@ private:
     const Gauge* gauge() const { return static_cast<const Gauge*>(object()); }
 };
 
-class TimeDisplayAccessible : public QAccessibleWidget, public ReadOnlyText
-{
-public:
-    explicit TimeDisplayAccessible(TimeDisplay* display)
-        : QAccessibleWidget(display, QAccessible::StaticText)
-    {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
-    }
-    using ReadOnlyText::text;
-
-protected:
-    QString shown() const override { return static_cast<const TimeDisplay*>(object())->text(); }
-};
-
 } // namespace
 
 QAccessibleInterface* panelAccessible(const QString& key, QObject* object)
@@ -83,6 +60,6 @@ QAccessibleInterface* panelAccessible(const QString& key, QObject* object)
     if (key == QLatin1String("Gauge"))
         return new GaugeAccessible(static_cast<Gauge*>(object));
     if (key == QLatin1String("TimeDisplay"))
-        return new TimeDisplayAccessible(static_cast<TimeDisplay*>(object));
+        return new ShownTextAccessible(static_cast<TimeDisplay*>(object), QAccessible::StaticText);
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleTextInterface>
+#include <QAccessibleWidget>
 
 // The text interface a screen reader reads a shown time through, for an element whose text
 // the user reads but does not select or edit there: no selection, no caret, no attributes.
@@ -34,4 +35,28 @@ public:
 protected:
     // The text as shown now.
     virtual QString shown() const = 0;
+};
+
+// What a screen reader finds in a widget that shows a text the user reads but does not edit
+// there: an element of role `role` whose value is that text, read through ReadOnlyText.
+// `Widget` has text().
+template <class Widget> class ShownTextAccessible : public QAccessibleWidget, public ReadOnlyText
+{
+public:
+    ShownTextAccessible(Widget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
+    }
+    using ReadOnlyText::text;
+
+protected:
+    QString shown() const override { return static_cast<const Widget*>(object())->text(); }
 };
