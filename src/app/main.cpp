@@ -7,6 +7,7 @@
 
 #include "about/programpicture.h"
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/modulefiles.h"
 #include "app/timer.h"
 #include "desktop/configfolder.h"
@@ -27,6 +28,8 @@ void preset(const char* name, const char* value)
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     // A healthy bus says hello within a few milliseconds, long before the window is made; one
     // that has not by then is taken for none.
     const auto started = std::chrono::steady_clock::now();

@@ -1,0 +1,71 @@
+#include "app/commandline.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "messages/messagebox.h"
+
+namespace {
+
+// The options the toolkit's application object reads for itself, those taking a value first.
+constexpr const char* ToolkitValueOptions[] = {"platform",        "platformpluginpath",
+                                               "platformtheme",   "plugin",
+                                               "qwindowgeometry", "qwindowicon",
+                                               "qwindowtitle",    "session",
+                                               "display",         "geometry",
+                                               "title",           "name",
+                                               "visual",          "style",
+                                               "stylesheet",      "qmljsdebugger"};
+constexpr const char* ToolkitFlags[] = {"reverse", "widgetcount", "nograb",
+                                        "dograb",  "sync",        "testability"};
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char* argv[])
+{
+    if (argc < 2)
+        return std::nullopt;
+    // The parser's usage text takes the program's name and version from an application object;
+    // this one needs no display, and is gone before the window's is made.
+    QCoreApplication probe(argc, argv);
+    QCoreApplication::setApplicationName(ApplicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVAN_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Paces a breathing exercise, one second at a time."));
+    // The toolkit's own options are written with one dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const char* name : ToolkitValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : ToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    const auto refuse = [&parser](const QString& why) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuse(parser.errorText());
+    // The program opens no files.
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(ApplicationTitle), ZELVAN_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The command line with no display at all: --help and --version answer and end with 0, an
+# unknown option or an argument says why on standard error and ends with 2, and the toolkit's
+# own options are let through.
+# Usage: commandline.sh PROGRAM
+set -euo pipefail
+program=$1
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+failures=0
+expect() { # WHAT WANTED-STATUS WANTED-FIRST-LINE STREAM ARGS...
+  local what=$1 status=$2 first=$3 stream=$4; shift 4
+  local out err got=0
+  out=$(mktemp); err=$(mktemp)
+  run "$@" > "$out" 2> "$err" || got=$?
+  local line
+  line=$(head -1 "$( [ "$stream" = out ] && echo "$out" || echo "$err")")
+  if [ "$got" != "$status" ] || [ "$line" != "$first" ]; then
+    echo "FAIL: $what: status $got, first line '$line'"; failures=$((failures + 1))
+  fi
+  rm -f "$out" "$err"
+}
+expect "--help" 0 "Usage: $program [options]" out --help
+expect "-h" 0 "Usage: $program [options]" out -h
+expect "--version" 0 "Zelvan 1.4" out --version
+expect "an unknown option" 2 "Unknown option 'bogus'." err --bogus
+expect "an argument" 2 "Unexpected argument 'journal.csv'." err journal.csv
+expect "the toolkit's options with --version" 0 "Zelvan 1.4" out -platform offscreen -style Fusion --version
+[ "$failures" = 0 ] || exit 1
+echo "command line: 6 passed, 0 failed"
