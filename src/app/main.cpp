@@ -10,6 +10,7 @@
 #include "app/commandline.h"
 #include "app/modulefiles.h"
 #include "app/timer.h"
+#include "desktop/closesignals.h"
 #include "desktop/configfolder.h"
 #include "desktop/sessionbus.h"
 #include "journal/historyloader.h"
@@ -62,6 +63,13 @@ int main(int argc, char* argv[])
         ShowHistoryFromModule(module, journal, base, pixelsPerInch);
     };
     TZelvanTimer window(services);
+    // A logout, kill or Ctrl+C closes the window as Alt+F4 does: settings written, a running
+    // exercise journalled, the screen-saver hold given back.
+    CloseSignals closeSignals;
+    QObject::connect(&closeSignals, &CloseSignals::closeAsked, &window, [&] {
+        if (!window.close())
+            closeSignals.closeDeclined();
+    });
     window.show();
     // The first frame does not need the icon.
     QTimer::singleShot(0, [] { TApplication::setWindowIcon(programPicture()); });
