@@ -64,10 +64,7 @@ QString SessionKeeper::text() const
     if (m_running) {
         if (m_length.isOff())
             return {};
-        const long long left = m_last ? m_length.leftAfter(*m_last)
-                               : m_length.unit == SessionLength::Unit::Minutes
-                                   ? 60LL * m_length.amount
-                                   : m_length.amount;
+        const long long left = m_length.leftAfter(m_last.value_or(ExerciseSecond{}));
         if (m_length.unit == SessionLength::Unit::Acts)
             return text(SessionActsLeft).arg(left);
         return text(SessionTimeLeft)

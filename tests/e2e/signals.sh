@@ -46,12 +46,7 @@ rm -f "$folder/timer.ini" "$journal"
 mkdir "$folder/timer.ini"
 begin
 kill -TERM $pid
-box=
-for _ in $(seq 50); do
-  box=$(xdotool search --all --onlyvisible --pid $pid --name '^Zelvan$' 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(boxOf $pid Zelvan)
 [ -n "$box" ] || { echo "FAIL: no box about the settings after SIGTERM"; exit 1; }
 kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended under its box"; exit 1; }
 kill -TERM $pid

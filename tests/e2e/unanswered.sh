@@ -74,12 +74,7 @@ unset SDL_AUDIODRIVER
 PULSE_SERVER=unix:$work/pulse DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
   start '[Switches]\nSounds=1\n' 100
 clickBegin "$WINDOW" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
-box=
-for _ in $(seq 50); do
-  box=$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(boxOf $PID Error)
 [ -n "$box" ] || { echo "FAIL: no box within 5 s of Begin beside a silent sound server"; exit 1; }
 first=$(xdotool getwindowname "$WINDOW")
 sleep 1.5

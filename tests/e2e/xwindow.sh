@@ -12,6 +12,18 @@ windowOf() {
   echo "$window"
 }
 
+# The first visible window of process $1 named exactly $2, waiting for it up to 5 s; nothing if
+# none came. Boxes are found so, by their caption.
+boxOf() {
+  local box=
+  for _ in $(seq 50); do
+    box=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  echo "$box"
+}
+
 # The colours down one column of the screen from row $2, 400 rows, one per line.
 column() { import -window root -crop "1x400+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
 

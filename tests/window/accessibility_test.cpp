@@ -19,13 +19,11 @@
 
 namespace {
 
-// The accessibility events of the window while a test listens, as a screen reader gets them.
-std::vector<std::pair<QAccessible::Event, QObject*>> heard;
+// The phases announced while a test listens, as a screen reader gets them.
 std::vector<QString> announced;
 
 void listen(QAccessibleEvent* event)
 {
-    heard.emplace_back(event->type(), event->object());
     if (event->type() == QAccessible::NameChanged && qobject_cast<PhaseAnnouncer*>(event->object()))
         announced.push_back(event->accessibleInterface()->text(QAccessible::Name));
 }
@@ -36,7 +34,6 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        heard.clear();
         announced.clear();
         QAccessible::installUpdateHandler(listen);
         // As when a screen reader has asked: without it nothing is sent.
