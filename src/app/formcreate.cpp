@@ -2,9 +2,7 @@
 #include "app/timer.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QScreen>
 
 #include "messages/messagebox.h"
@@ -13,23 +11,6 @@
 #include "panel/gauge.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
-
-namespace {
-
-// A Left key pressed and released in `picker`, as if typed while it had the focus. In a picker
-// whose fields wrap around, that moves from the hours to the seconds field; ours stop at the
-// hours, so the seconds field is made the current one by hand. The arrows, the wheel and
-// PageUp/PageDown then change the seconds first, not the hours.
-void pressLeft(TimePicker* picker)
-{
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QCoreApplication::sendEvent(picker, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
-    QCoreApplication::sendEvent(picker, &up);
-    picker->setCurrentSection(QDateTimeEdit::SecondSection);
-}
-
-} // namespace
 
 void TZelvanTimer::FormCreate()
 {
@@ -43,8 +24,12 @@ void TZelvanTimer::FormCreate()
         Gauge3->move(Gauge1->x() + 70, Gauge3->y());
         ClearGauges();
         ClearLights();
-        pressLeft(PDAPicker);
-        pressLeft(Period);
+        // The arrows, the wheel and PageUp/PageDown change the seconds first, not the hours. (A
+        // Left key sent to a picker would do no more, since its fields stop at the hours instead
+        // of wrapping round to the seconds; and a key event made up before the window is shown
+        // brings down the Wayland input context of a compositor without a seat.)
+        PDAPicker->setCurrentSection(QDateTimeEdit::SecondSection);
+        Period->setCurrentSection(QDateTimeEdit::SecondSection);
         applySettings(readSettings(settingsPath()));
     } catch (const Exception& e) {
         ShowException(e.message());

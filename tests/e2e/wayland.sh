@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real program on a Wayland compositor: Weston with its headless backend, started here with
+# no X server anywhere. An exercise with its cues is begun through the accessibility bus (the
+# headless compositor has no seat to click with), runs, and the program is closed by SIGTERM as
+# a logout closes it; timer.ini and the journal line must be there afterwards.
+# Usage: wayland.sh PROGRAM [SCREENSHOT.png], the screenshot taken while the exercise runs
+set -euo pipefail
+if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
+  ZELVAN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+unset DISPLAY
+folder=$(mktemp -d)
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"; }
+trap cleanup EXIT
+mkdir -m 700 "$folder/runtime" "$folder/program"
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/program/"
+# English, a RAD of 10 seconds, Beginner, with the cues.
+printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' \
+  > "$folder/program/timer.ini"
+
+export XDG_RUNTIME_DIR=$folder/runtime WAYLAND_DISPLAY=zelvan-test QT_QPA_PLATFORM=wayland
+# The screenshooter needs Weston's debug protocol, which is left off unless a screenshot is asked.
+weston --backend=headless-backend.so --use-pixman --socket=$WAYLAND_DISPLAY --idle-time=0 \
+  ${2:+--debug} --log="$folder/weston.log" & pids+=($!)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "FAIL: Weston did not start"; cat "$folder/weston.log"; exit 1; }
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    > /dev/null 2>&1 && break
+  sleep 0.1
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/program/zelvan" 2> "$folder/stderr" & pid=$!
+/usr/bin/python3 "$(dirname "$0")/wayland.py" || { cat "$folder/stderr"; exit 1; }
+if [ -n "${2:-}" ]; then
+  (cd "$folder" && timeout 10 weston-screenshooter && mv wayland-screenshot-*.png "$2") ||
+    echo "no screenshot"
+fi
+kill -TERM $pid
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+status=0
+wait $pid || status=$?
+[ "$status" = 0 ] || { echo "FAIL: SIGTERM ended it with status $status"; cat "$folder/stderr"; exit 1; }
+grep -q '^PDA=10' "$folder/program/timer.ini" || { echo "FAIL: no settings written"; exit 1; }
+[ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close$' "$folder/program/journal.csv")" = 1 ] ||
+  { echo "FAIL: the exercise was not journalled"; cat "$folder/program/journal.csv"; exit 1; }
+echo "wayland: 1 passed, 0 failed"
