@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include <QDBusMessage>
 #include <QObject>
 
 // Asks the desktop not to blank or lock the screen while an exercise runs: the user breathes by
-// it, often without touching a key for many minutes. It speaks org.freedesktop.ScreenSaver on the
-// session bus; without a bus or such a service it does nothing, with no error and no delay,
-// since every call but the last one at close is made without waiting for its answer.
+// it, often without touching a key for many minutes. It asks org.freedesktop.ScreenSaver on the
+// session bus and, where that is not there or refuses (a sandbox, a desktop that leaves the
+// screen saver's interface out), the desktop portal's Inhibit. Without a bus or either service
+// it does nothing, with no error and no delay, since every call but the last one at close is
+// made without waiting for its answer.
 class ScreenAwake : public QObject
 {
     Q_OBJECT
@@ -22,8 +25,11 @@ public:
     void release(bool waitForIt = false);
 
 private:
-    // The desktop's token for the hold in force, once it has answered.
-    std::optional<uint> m_cookie;
+    // Sends `inhibit`, one of the two services' requests, and takes its answer.
+    void ask(const QDBusMessage& inhibit);
+
+    // The call that gives back the hold in force, once a service has granted it.
+    std::optional<QDBusMessage> m_giveBack;
     // A hold asked for whose answer has not come yet.
     bool m_asking = false;
     // The hold was released before its answer came: it is given back when it comes.
