@@ -6,10 +6,11 @@
 #include "messages/messagebox.h"
 #include "sound/cuecheck.h"
 
-void TZelvanTimer::FormActivate(QObject*)
+bool TZelvanTimer::FormActivate(QObject*)
 {
     if (cueFilesPresent(m_services.programFolder))
-        return;
+        return false;
     ShowMessage(MessageKind::Warning, QStringLiteral("Отсутствуют звуковые файлы."));
     SoundsItem->setChecked(false);
+    return true;
 }

@@ -69,8 +69,7 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(Timer); });
     Timer->start();
 
-    connect(new ActivationWatch(this), &ActivationWatch::activated, this,
-            [this] { FormActivate(this); });
+    new ActivationWatch(this, [this] { return FormActivate(this); });
     connectListeners();
     FormCreate();
 }

@@ -110,8 +110,8 @@ public:
     // On close: writes the settings file.
     void FormClose(QObject* Sender);
     // On activation: warns when a cue file is missing from the program's folder, and switches
-    // the sounds off.
-    void FormActivate(QObject* Sender);
+    // the sounds off. Returns whether it warned.
+    bool FormActivate(QObject* Sender);
     // Alt+F4, exactly, closes the window from either picker.
     void PickerKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift,
                      Qt::MouseButtons Buttons);

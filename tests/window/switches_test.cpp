@@ -214,4 +214,56 @@ TEST_F(Activation, MissingCueFilesWarnOnceAndSwitchTheSoundsOff)
     EXPECT_EQ(messages.size(), 2u);
 }
 
+// A window that has never had the focus, as a desktop's focus-stealing prevention maps it, is
+// first activated by the user's click. (The offscreen platform activates every window it shows,
+// so the click comes to a window not yet shown; e2e/firstclick.sh clicks a mapped one.)
+TEST_F(Activation, AFirstClickOnAnInactiveWindowIsTheActivationAndWarnsBeforeItActs)
+{
+    const auto clickBegin = [this] {
+        QTest::mouseClick(window->StartButton, Qt::LeftButton, {},
+                          window->StartButton->rect().center());
+    };
+    const QString begin = QString::fromUtf8("Начать");
+    const QString stop = QString::fromUtf8("Остановить");
+    struct Row
+    {
+        const char* what;
+        QStringList cueFiles;
+        std::size_t warned;
+        bool begunByTheFirstClick;
+    };
+    const Row rows[] = {
+        {"a cue file missing: the box, and the click dropped", {"inhalation.wav"}, 1, false},
+        {"every cue file there: the click begins",
+         {"inhalation.wav", "exhalation.wav", "endcycle.wav", "airsuck.wav"},
+         0,
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir program;
+        for (const QString& name : row.cueFiles)
+            QFile(program.filePath(name)).open(QIODevice::WriteOnly);
+        messages.clear();
+        restart(program.path());
+        window->SoundsItem->setChecked(true);
+        ASSERT_FALSE(window->isActiveWindow());
+
+        clickBegin();
+        EXPECT_EQ(messages.size(), row.warned);
+        EXPECT_EQ(window->SoundsItem->isChecked(), row.warned == 0);
+        EXPECT_EQ(window->StartButton->text(), row.begunByTheFirstClick ? stop : begin);
+        EXPECT_EQ(litLamp(), row.begunByTheFirstClick ? 1 : 0);
+
+        // The next click is an ordinary one, and the activation that follows warns no more.
+        clickBegin();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_EQ(messages.size(), row.warned);
+        EXPECT_EQ(window->StartButton->text(), row.begunByTheFirstClick ? begin : stop);
+        window.reset();
+    }
+}
+
 } // namespace

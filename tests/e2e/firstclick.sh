@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A window mapped without the focus, as a desktop's focus-stealing prevention maps it, with a cue
+# file missing: the user's first click, on Begin, brings the missing-files box and nothing else.
+# One box, and behind it no exercise; once it is answered the sounds are off and still nothing
+# runs. The root window claims a window manager's activation, which nobody grants, so that the
+# program asks for the focus and does not get it.
+# Run under xvfb-run: firstclick.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/xwindow.sh"
+folder=$(mktemp -d)
+pid=
+cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
+trap cleanup EXIT
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.so "$folder/"
+cp "$(dirname "$1")"/{inhalation,exhalation,airsuck}.wav "$folder/" # endcycle.wav is missing
+printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' \
+  > "$folder/timer.ini"
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_ACTIVE_WINDOW
+
+"$folder/zelvan" & pid=$!
+window=$(windowOf $pid 100)
+[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+sleep 1
+[ "$(xdotool getwindowfocus 2>/dev/null || true)" != "$window" ] ||
+  { echo "FAIL: the window took the focus at its start"; exit 1; }
+boxes() { xdotool search --all --onlyvisible --pid $pid --name '^(Warning|Error|Zelvan)$' 2>/dev/null | wc -l; }
+[ "$(boxes)" = 0 ] || { echo "FAIL: a box before the first click"; exit 1; }
+
+if clickBegin "$window"; then echo "FAIL: the first click began an exercise"; exit 1; fi
+box=$(boxOf $pid Warning)
+[ -n "$box" ] || { echo "FAIL: no missing-files box after the first click"; exit 1; }
+sleep 1.5
+[ "$(boxes)" = 1 ] || { echo "FAIL: $(boxes) boxes open"; exit 1; }
+[ "$(middleOf "$LAMP_X" '#C0C0C0' "$Y")" = "$LAMP_ROW" ] ||
+  { echo "FAIL: an exercise runs behind the box"; exit 1; }
+
+# OK, in the box's lower right corner.
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 23)) click 1
+sleep 2
+[ "$(boxes)" = 0 ] || { echo "FAIL: a box is open after OK"; exit 1; }
+lampOf "$window"
+[ -n "$LAMP_ROW" ] || { echo "FAIL: an exercise runs after the box"; exit 1; }
+
+kill -TERM $pid
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+wait $pid || { echo "FAIL: the program ended with status $?"; exit 1; }
+pid=
+grep -q '^Sounds=0' "$folder/timer.ini" || { echo "FAIL: the sounds were left on"; exit 1; }
+[ ! -s "$folder/journal.csv" ] || { echo "FAIL: an exercise was journalled"; exit 1; }
+echo "first click: 1 passed, 0 failed"
