@@ -2,7 +2,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS := $(shell nproc)
 
-.PHONY: run test test-sanitize bench fuzz install package
+.PHONY: run test test-sanitize bench fuzz install uninstall package
 
 # Configures the tree of preset $(1), with the cache settings $(2); quiet unless it fails. A tree
 # made earlier by another generator is made afresh.
@@ -60,13 +60,17 @@ fuzz:
 	done
 
 # The program installed under PREFIX (the executable that keeps its settings in the user's
-# configuration folder), and the Debian package of it, zelvan_1.4_amd64.deb, in this folder.
+# configuration folder), and removed again exactly; and the Debian package of it,
+# zelvan_1.4_amd64.deb, in this folder, checked by lintian.
 PREFIX ?= /usr/local
 install:
 	@scripts/install-deps run
 	@$(call configure,package)
 	@cmake --build build-package -j $(JOBS)
-	@cmake --install build-package --prefix $(PREFIX)
+	@scripts/install install build-package $(PREFIX)
+
+uninstall:
+	@scripts/install uninstall build-package
 
 package:
 	@scripts/install-deps run package
@@ -74,4 +78,5 @@ package:
 	@cmake --build build-package -j $(JOBS)
 	@cd build-package && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
 	@cp build-package/zelvan_*.deb .
+	@lintian --fail-on error,warning zelvan_*.deb || { echo "lintian: errors or warnings above"; exit 1; }
 	@ls zelvan_*.deb
