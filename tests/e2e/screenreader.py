@@ -3,27 +3,11 @@ screen reader finds in its window, checks it, listens to a 10-second exercise be
 through the reader's own actions, and opens History to hear what its chart sums up. Prints a
 transcript; exits non-zero at the first thing missing."""
 import re
-import sys
 import time
 
 import pyatspi
+from reader import fail, find_application
 from gi.repository import Atspi, GLib
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def find_application(name, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    fail("no application named %s on the accessibility bus" % name)
 
 
 def everything(root):

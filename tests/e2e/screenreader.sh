@@ -17,13 +17,8 @@ cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$fol
 printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=0\n[User]\nBeginner=1\nLanguage=0\n' \
   > "$folder/timer.ini"
 
-# The accessibility bus and its registry, as a desktop session starts them.
-/usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    > /dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$(dirname "$0")/accessibilitybus.sh"
+accessibilityBus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/zelvan" & pids+=($!)
 /usr/bin/python3 "$(dirname "$0")/screenreader.py"

@@ -2,25 +2,10 @@
 checks after three seconds that the exercise is running: the cycle-second display has moved on
 and the exhalation lamp is lit. Exits non-zero at the first thing missing."""
 import re
-import sys
 import time
 
 import pyatspi
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def find_application(name, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    fail("no application named %s on the accessibility bus" % name)
+from reader import fail, find_application
 
 
 def find(root, role, name):

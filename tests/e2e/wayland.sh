@@ -26,12 +26,8 @@ weston --backend=headless-backend.so --use-pixman --socket=$WAYLAND_DISPLAY --id
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "FAIL: Weston did not start"; cat "$folder/weston.log"; exit 1; }
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    > /dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$(dirname "$0")/accessibilitybus.sh"
+accessibilityBus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/program/zelvan" 2> "$folder/stderr" & pid=$!
 /usr/bin/python3 "$(dirname "$0")/wayland.py" || { cat "$folder/stderr"; exit 1; }
