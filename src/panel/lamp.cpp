@@ -44,6 +44,7 @@ void Lamp::setOutlineColor(const QColor& color)
 void Lamp::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    m_backdrop.paint(painter, rect());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_outline, OutlineWidth));
     painter.setBrush(m_fill);

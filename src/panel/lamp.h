@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "panel/backdrop.h"
+
 // One phase lamp of the breathing map: the largest circle that fits its box with its
 // 2-pixel outline, centred. The fill colour is the lamp's state (silver when not lit); the
 // outline shows whether the lamps are switched on (black) or off (gray). A screen reader is told
@@ -27,4 +29,5 @@ protected:
 private:
     QColor m_fill;
     QColor m_outline;
+    Backdrop m_backdrop{this};
 };

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -177,7 +178,7 @@ void TimeDisplay::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TimeDisplay::paintEvent(QPaintEvent*)
+void TimeDisplay::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio) {
@@ -188,6 +189,7 @@ void TimeDisplay::paintEvent(QPaintEvent*)
     const QColor colour =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
     QPainter painter(this);
+    m_backdrop.paint(painter, event->rect());
     for (const PlacedGlyph& placed : m_layout.glyphs) {
         const Glyph& shape = glyph(placed, colour.rgba(), ratio);
         painter.drawImage(onDevicePixel(placed.origin + shape.offset, ratio), shape.image);

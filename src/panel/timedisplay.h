@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "panel/backdrop.h"
+
 // A time shown in large digits, right-aligned at the top of its box in the widget's font, greyed
 // while disabled, like a label. A text that would not fit the box in that font, as a 12-hour
 // time with its AM/PM does in a box made for "0:00:00", is drawn in the largest smaller face
@@ -84,6 +86,7 @@ private:
     QHash<GlyphKey, Glyph> m_glyphs;
     // The pixel ratio the kept glyphs were rendered at.
     qreal m_ratio = 0;
+    Backdrop m_backdrop{this};
     // The size the text last had to be shrunk to; 0 before it ever was.
     int m_fittedSize = 0;
 };
