@@ -3,10 +3,13 @@
 // the journal's benchmarks too.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <QApplication>
 
 #include "app/tagbutton.h"
 #include "app/timer.h"
+#include "messages/messagebox.h"
 #include "modes/beginnermap.h"
 #include "sound/cueplayer.h"
 
@@ -44,6 +47,46 @@ void WindowTick(benchmark::State& state)
         window.TimerTimer(&window);
 }
 BENCHMARK(WindowTick);
+
+// The heap a running exercise keeps growing, in bytes per million ticks after a warm-up: the
+// window's tick alone, and the tick with the repaint it causes on the offscreen screen.
+void TickHeapGrowth(benchmark::State& state)
+{
+    const bool painted = state.range(0);
+    const int ticks = static_cast<int>(state.range(1));
+    SilentPlayer player;
+    WindowServices services;
+    services.cuePlayer = &player;
+    services.timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"));
+    TZelvanTimer window(services);
+    // Its folder has no cue files: the box about them is answered at once.
+    SetMessageHook([](MessageKind, const QString&, const QString&) {});
+    if (painted)
+        window.show();
+    window.SoundsItem->setChecked(true);
+    window.StartButtonClick(window.StartButton);
+    const auto run = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            window.TimerTimer(&window);
+            if (painted)
+                QApplication::processEvents();
+        }
+    };
+    for (auto _ : state) {
+        run(20000);
+        const size_t before = mallinfo2().uordblks;
+        run(ticks);
+        state.counters["bytes_per_million_ticks"] =
+            (double(mallinfo2().uordblks) - double(before)) * 1e6 / ticks;
+    }
+    SetMessageHook({});
+}
+BENCHMARK(TickHeapGrowth)
+    ->ArgNames({"painted", "ticks"})
+    ->Args({0, 200000})
+    ->Args({1, 20000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
