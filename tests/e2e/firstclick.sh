@@ -4,7 +4,7 @@
 # One box, and behind it no exercise; once it is answered the sounds are off and still nothing
 # runs. The root window claims a window manager's activation, which nobody grants, so that the
 # program asks for the focus and does not get it.
-# Run under xvfb-run: firstclick.sh PROGRAM
+# Run under xvfb-run, its server started with -noreset: firstclick.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
 folder=$(mktemp -d)

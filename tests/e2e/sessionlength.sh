@@ -18,8 +18,10 @@ journal=$folder/journal.csv
 window=$(windowOf $pid 100)
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
 sleep 0.5
-clickBegin "$window" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
+# Counted from before the click, since finding Begin and checking its lamp take a moment
+# themselves, longer on a loaded machine.
 began=$(date +%s)
+clickBegin "$window" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
 for _ in $(seq 800); do
   [ -s "$journal" ] && [ "$(wc -l < "$journal")" -ge 2 ] && break
   sleep 0.1
@@ -30,7 +32,7 @@ case $line in
   *,beginner,7,7,63,9,1min,length) ;;
   *) echo "FAIL: the journal's last line is '$line'"; exit 1 ;;
 esac
-[ "$took" -ge 62 ] && [ "$took" -le 66 ] || { echo "FAIL: it ended after $took s"; exit 1; }
+[ "$took" -ge 62 ] && [ "$took" -le 67 ] || { echo "FAIL: it ended after $took s"; exit 1; }
 kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended with the session"; exit 1; }
 # Beside the map, right of the draw-in label: text is shown there.
 lampOf "$window"
