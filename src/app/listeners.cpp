@@ -1,4 +1,5 @@
-// Everything that follows the exercise without being drawn by the window, wired in one place.
+// Everything that follows the exercise, or the window itself, without being drawn by it, wired in
+// one place.
 #include "app/timer.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include "app/sessionkeeper.h"
 #include "core/exception.h"
 #include "desktop/screenawake.h"
+#include "desktop/xlibbacklog.h"
 #include "journal/exerciserecorder.h"
 #include "journal/journalfile.h"
 #include "sound/cueplayer.h"
@@ -47,6 +49,10 @@ void TZelvanTimer::connectListeners()
     connect(this, &TZelvanTimer::exerciseStarted, m_session, &SessionKeeper::started);
     connect(this, &TZelvanTimer::secondShown, m_session, &SessionKeeper::second);
     connect(this, &TZelvanTimer::exerciseEnded, m_session, &SessionKeeper::ended);
+
+    // The caption shows the time of day, so it changes every second for as long as the window
+    // lives.
+    new XlibBacklog(this);
 
     // Each phase named to a screen reader as it begins.
     auto* announcer = new PhaseAnnouncer(m_client);
