@@ -1,7 +1,17 @@
-// The floors the program is measured against, built in the same tree with the same toolkit.
-//   floor_window          an empty main window with a menu bar (floor A)
-//   floor_window --clock  the same with one label showing the time of day, set by a precise
-//                         1000 ms timer (floor B)
+// The window floors the program is measured against, built in the same tree with the same
+// toolkit.
+//   floor_window                              an empty main window with a menu bar (floor A)
+//   floor_window --clock                      the same with one label showing the time of day,
+//                                             set by a precise 1000 ms timer (floor B)
+//   floor_window --clock --caption            the caption shows it too, as the program's does
+//                                             (floor B')
+//   floor_window_cue --clock --caption --cue WAV
+//                                             and the cue played each second, as the program's
+//                                             player plays it (floor C'); built apart, so that
+//                                             the floors without sound do not load SDL at start,
+//                                             as the program does not
+#include <memory>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,21 +19,51 @@
 #include <QTime>
 #include <QTimer>
 
+#ifdef FLOOR_CUE
+#define SDL_MAIN_HANDLED
+#include "floorcue.h"
+#else
+// Never made: the floors without sound have no player.
+struct FloorCue
+{
+    explicit FloorCue(const char*) {}
+    bool ready() const { return false; }
+    void play() {}
+};
+#endif
+
 int main(int argc, char* argv[])
 {
+#ifdef FLOOR_CUE
+    SDL_SetMainReady();
+#endif
     QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("User"))->addAction(QStringLiteral("Beginner"));
     window.menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("About"));
     window.resize(589, 529);
+    std::unique_ptr<FloorCue> cue;
+    const qsizetype cueAt = arguments.indexOf(QStringLiteral("--cue"));
+    if (cueAt > 0 && cueAt + 1 < arguments.size()) {
+        cue = std::make_unique<FloorCue>(arguments[cueAt + 1].toLocal8Bit().constData());
+        if (!cue->ready())
+            return 1;
+    }
+    const bool caption = arguments.contains(QStringLiteral("--caption"));
     QTimer timer;
-    if (QCoreApplication::arguments().contains(QStringLiteral("--clock"))) {
+    if (arguments.contains(QStringLiteral("--clock"))) {
         auto* label = new QLabel(&window);
         window.setCentralWidget(label);
         timer.setInterval(1000);
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, label, [label] {
-            label->setText(QTime::currentTime().toString(QStringLiteral("h:mm:ss")));
+        QObject::connect(&timer, &QTimer::timeout, label, [&window, label, caption, &cue] {
+            const QString now = QTime::currentTime().toString(QStringLiteral("h:mm:ss"));
+            label->setText(now);
+            if (caption)
+                window.setWindowTitle(now);
+            if (cue)
+                cue->play();
         });
         timer.start();
     }

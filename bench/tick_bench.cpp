@@ -48,8 +48,10 @@ void WindowTick(benchmark::State& state)
 }
 BENCHMARK(WindowTick);
 
-// The heap a running exercise keeps growing, in bytes per million ticks after a warm-up: the
-// window's tick alone, and the tick with the repaint it causes on the offscreen screen.
+// The heap a running exercise keeps growing, in bytes per million ticks after a warm-up, every
+// display and switch on: the window's tick alone, over ten million ticks (116 days; a tenth of
+// that in a quick run), and the tick with the repaint it causes on the offscreen screen, over
+// 200 000 ticks (20 000).
 void TickHeapGrowth(benchmark::State& state)
 {
     const bool painted = state.range(0);
@@ -81,12 +83,6 @@ void TickHeapGrowth(benchmark::State& state)
     }
     SetMessageHook({});
 }
-BENCHMARK(TickHeapGrowth)
-    ->ArgNames({"painted", "ticks"})
-    ->Args({0, 200000})
-    ->Args({1, 20000})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -95,6 +91,13 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const bool quick = qEnvironmentVariableIntValue("BENCH_QUICK") == 1;
+    benchmark::RegisterBenchmark("TickHeapGrowth", TickHeapGrowth)
+        ->ArgNames({"painted", "ticks"})
+        ->Args({0, quick ? 1'000'000 : 10'000'000})
+        ->Args({1, quick ? 20'000 : 200'000})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
