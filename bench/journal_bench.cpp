@@ -2,9 +2,16 @@
 // window, and the History window made and painted over it (offscreen; main is tick_bench's).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "journal/historywindow.h"
+#include "journal/journalcache.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
 #include "texts/texttable.h"
@@ -61,5 +68,69 @@ void OpenHistoryWindow(benchmark::State& state)
     }
 }
 BENCHMARK(OpenHistoryWindow)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The program's resident memory, in kB.
+long residentKb()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The History window over a journal of `lines` exercises as the program opens it: the first
+// time, and again with the journal unchanged since (made, laid out and painted once, offscreen).
+// Goals, with 100 000: the first in 150 ms, the second in 50.
+void OpenHistory(benchmark::State& state)
+{
+    const bool again = state.range(1);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(JournalFileName);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromStdString(journalOf(int(state.range(0)))));
+    file.close();
+    JournalCache kept;
+    if (again)
+        kept.read(path, Today);
+    for (auto _ : state) {
+        JournalCache fresh;
+        JournalCache& cache = again ? kept : fresh;
+        HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(OpenHistory)
+    ->ArgNames({"lines", "again"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The resident memory the History window leaves behind once closed, as the program closes it,
+// after its first opening over 100 000 exercises: goal within 2 MB of before.
+void HistoryLeavesBehind(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(JournalFileName);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromStdString(journalOf(100000)));
+    file.close();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const long before = residentKb();
+        JournalCache cache;
+        long open = 0;
+        {
+            HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96);
+            benchmark::DoNotOptimize(window.grab());
+            open = residentKb();
+        }
+        malloc_trim(0);
+        state.counters["open_kB"] = double(open - before);
+        state.counters["after_close_kB"] = double(residentKb() - before);
+    }
+}
+BENCHMARK(HistoryLeavesBehind)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

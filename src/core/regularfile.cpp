@@ -60,26 +60,32 @@ EFileError::Reason RegularFile::failure() const
     return {};
 }
 
-std::optional<std::string> RegularFile::readAll(long long maxBytes)
+std::optional<std::string> RegularFile::readAll(long long maxBytes, long long from)
 {
     if (m_fd < 0)
         return std::nullopt;
-    if (m_status.st_size > maxBytes) {
+    if (m_status.st_size > maxBytes || from > maxBytes) {
         m_error = EFBIG;
         return std::nullopt;
     }
+    if (::lseek(m_fd, from, SEEK_SET) < 0) {
+        m_error = errno;
+        return std::nullopt;
+    }
+    // What may be read from `from` before the file is too large.
+    const long long most = maxBytes - from;
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(m_status.st_size));
+    bytes.resize(static_cast<std::size_t>(std::clamp<long long>(m_status.st_size - from, 0, most)));
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
             // The file may have grown since it was looked at; read on while it stays in bounds.
-            if (static_cast<long long>(bytes.size()) >= maxBytes + 1) {
+            if (static_cast<long long>(bytes.size()) >= most + 1) {
                 m_error = EFBIG;
                 return std::nullopt;
             }
             bytes.resize(
-                std::min<std::size_t>(bytes.size() + 4096, static_cast<std::size_t>(maxBytes) + 1));
+                std::min<std::size_t>(bytes.size() + 4096, static_cast<std::size_t>(most) + 1));
         }
         const ssize_t n = ::read(m_fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
@@ -92,7 +98,7 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes)
             break;
         done += static_cast<std::size_t>(n);
     }
-    if (static_cast<long long>(done) > maxBytes) {
+    if (static_cast<long long>(done) > most) {
         m_error = EFBIG;
         return std::nullopt;
     }

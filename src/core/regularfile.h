@@ -49,8 +49,8 @@ public:
     // Why the file could not be opened or read, for a message.
     EFileError::Reason failure() const;
 
-    // The whole file, if it can be read and holds at most `maxBytes`.
-    std::optional<std::string> readAll(long long maxBytes);
+    // The whole file from `from` on, if it can be read and holds at most `maxBytes` in all.
+    std::optional<std::string> readAll(long long maxBytes, long long from = 0);
     // Holds an exclusive lock on the file, waiting a little for another program's; false when it
     // is still held after that.
     bool lock();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <malloc.h>
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -21,6 +23,7 @@
 
 #include "core/scaling.h"
 #include "journal/history.h"
+#include "journal/journalcache.h"
 #include "journal/practicedays.h"
 #include "core/colors.h"
 #include "core/face.h"
@@ -258,7 +261,15 @@ void HistoryWindow::fillTable(const JournalContents& contents)
 
 void ShowHistory(const QString& journalPath, int base, int pixelsPerInch)
 {
+    // What the window shows of the journal is small and kept; the journal itself is not.
+    static JournalCache journal;
     const QDate today = QDate::currentDate();
-    HistoryWindow window(journalPath, readJournal(journalPath, today), today, base, pixelsPerInch);
-    window.exec();
+    {
+        HistoryWindow window(journalPath, journal.read(journalPath, today), today, base,
+                             pixelsPerInch);
+        window.exec();
+    }
+    // The journal's bytes and the chart are gone: the memory they took goes back to the system,
+    // rather than staying with the program for as long as it runs.
+    malloc_trim(0);
 }
