@@ -370,6 +370,27 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     }
 }
 
+// History keeps what it read between openings; what the program adds meanwhile is read on.
+TEST_F(Journal, AnExerciseJournalledSinceTheLastOpeningShowsAtTheNext)
+{
+    userSets(window->PDAPicker, 10);
+    exercise(60);
+    const auto shownNow = [this] {
+        std::pair<double, QStringList> shown;
+        openHistory([&](QDialog* dialog) {
+            auto* history = static_cast<HistoryWindow*>(dialog);
+            shown.first = history->Minutes->at(29);
+            for (int row = 0; row < history->Exercises->rowCount(); ++row)
+                shown.second << history->Exercises->item(row, 5)->text();
+        });
+        return shown;
+    };
+    EXPECT_EQ(shownNow(), std::make_pair(1.0, QStringList{"0:01:00"}));
+    exercise(30);
+    EXPECT_EQ(shownNow(), std::make_pair(1.5, QStringList({"0:00:30", "0:01:00"})));
+    EXPECT_EQ(shownNow(), std::make_pair(1.5, QStringList({"0:00:30", "0:01:00"})));
+}
+
 TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestFirst)
 {
     // An hour apart, written in a shuffled order.
