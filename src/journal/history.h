@@ -4,5 +4,6 @@
 
 // Shows the History window of the journal at `journalPath`, in the language of `base`
 // (EnglishBase or RussianBase), laid out for a screen of `pixelsPerInch`, and returns when the
-// user has closed it. Each call reads what was added to the journal since the last.
+// user has closed it. Each call reads only what the journal gained since the last, when it only
+// grew; a journal changed otherwise is read afresh.
 void ShowHistory(const QString& journalPath, int base, int pixelsPerInch);
