@@ -41,6 +41,16 @@ std::string journalOf(int lines)
     return text;
 }
 
+// The journal of `lines` exercises written in `folder`; its path.
+QString journalFileIn(const QTemporaryDir& folder, int lines)
+{
+    const QString path = folder.filePath(JournalFileName);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromStdString(journalOf(lines)));
+    return path;
+}
+
 void AppendToJournal(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -85,11 +95,7 @@ void OpenHistory(benchmark::State& state)
 {
     const bool again = state.range(1);
     QTemporaryDir folder;
-    const QString path = folder.filePath(JournalFileName);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromStdString(journalOf(int(state.range(0)))));
-    file.close();
+    const QString path = journalFileIn(folder, int(state.range(0)));
     JournalCache kept;
     if (again)
         kept.read(path, Today);
@@ -111,11 +117,7 @@ BENCHMARK(OpenHistory)
 void HistoryLeavesBehind(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(JournalFileName);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromStdString(journalOf(100000)));
-    file.close();
+    const QString path = journalFileIn(folder, 100000);
     for (auto _ : state) {
         malloc_trim(0);
         const long before = residentKb();

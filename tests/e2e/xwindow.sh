@@ -43,13 +43,18 @@ lampOf() {
   LAMP_ROW=$(middleOf "$LAMP_X" '#C0C0C0' "$Y")
 }
 
-# Clicks Begin in window $1 and says whether the inhalation lamp then shows yellow.
-clickBegin() {
+# Clicks Begin in window $1, found by its place beside the lamps; fails when they are not found.
+pressBegin() {
   lampOf "$1"
   [ -n "$LAMP_ROW" ] || return 1
   local client=$((LAMP_ROW - (168 + 40 + 20))) # the client area's top on the screen
   # Begin: parameter box (6, 68) + button (58, 66), clicked in its middle.
   xdotool mousemove $((X + 6 + 58 + 41)) $((client + 68 + 66 + 12)) click 1
+}
+
+# Clicks Begin in window $1 and says whether the inhalation lamp then shows yellow.
+clickBegin() {
+  pressBegin "$1" || return 1
   sleep 0.5
   [ "$(middleOf "$LAMP_X" '#FFFF00' "$Y")" = "$LAMP_ROW" ]
 }
