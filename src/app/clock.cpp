@@ -32,12 +32,15 @@ void TZelvanTimer::TimerTimer(QObject*)
     // "Exceeds" rather than "equals RAD + 1": a RAD lowered below the current second during an
     // exercise starts a new act at the next tick.
     if (CycleSecond >= PDASeconds + 1) {
+        // The act ends here, and it was whole only if its last second was shown as such: one
+        // whose RAD was raised at that second runs on, and is counted at its new last second.
+        if (m_actEndShown)
+            ++m_actsCompleted;
         CycleSecond = 1;
         ClearGauges();
         ClearLights();
     }
-    if (CycleSecond == PDASeconds)
-        ++m_actsCompleted;
+    m_actEndShown = CycleSecond == PDASeconds;
     if (ProgressItem->isChecked())
         ProgressProc();
     if (LightsItem->isChecked())
@@ -61,7 +64,7 @@ void TZelvanTimer::tellSecond()
         .cycleSecond = CycleSecond,
         .radSeconds = PDASeconds,
         .elapsedSeconds = m_elapsedSeconds,
-        .actsCompleted = m_actsCompleted,
+        .actsCompleted = actsCompleted(),
         .phase = ModeMap::phase(mode, CycleSecond, PDASeconds, ExhalationSeconds),
         .cue = ModeMap::cue(mode, CycleSecond, PDASeconds, ExhalationSeconds),
     };
@@ -89,6 +92,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         StartButton->Tag = 1;
         m_startedAt = QDateTime::currentDateTime();
         m_actsCompleted = 0;
+        m_actEndShown = false;
         m_phase = Lighting::Inhalation;
         emit exerciseStarted();
         emit phaseChanged(Lighting::Inhalation);
@@ -108,7 +112,7 @@ ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
             .radSeconds = PDASeconds,
             .periodSeconds = ExhalationSeconds,
             .durationSeconds = m_elapsedSeconds,
-            .actsCompleted = m_actsCompleted,
+            .actsCompleted = actsCompleted(),
             .end = end,
             .length = m_sessionLength};
 }
@@ -147,6 +151,12 @@ void TZelvanTimer::endAfterThisSecond(ExerciseEnd end)
 {
     if (!m_endingAfterSecond)
         m_endingAfterSecond = end;
+}
+
+long long TZelvanTimer::actsCompleted() const
+{
+    // An exercise that ends on an act's last second ends that act whole.
+    return m_actsCompleted + (m_actEndShown ? 1 : 0);
 }
 
 int TZelvanTimer::languageBase() const

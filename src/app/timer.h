@@ -212,6 +212,8 @@ private:
     // Tells the listeners the second just shown, and the phase when it changed.
     void tellSecond();
     ExerciseSummary summary(ExerciseEnd end) const;
+    // The acts gone through to their last second, an act ending on the second shown included.
+    long long actsCompleted() const;
     QString timeText(TimeValue value) const;
     // The phase's name in the interface language, as a screen reader is told it.
     QString phaseName(Lighting phase) const;
@@ -223,10 +225,12 @@ private:
     ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
     // The ticks since Start; TotalTime is derived from it.
     long long m_elapsedSeconds = 0;
-    // What the exercise's signals report besides the fields above: when it began, the acts it
-    // went through to their last second, and the phase last told.
+    // What the exercise's signals report besides the fields above: when it began, the acts
+    // that a new act followed after their last second was shown, whether the second shown last
+    // was an act's last, and the phase last told.
     QDateTime m_startedAt;
     long long m_actsCompleted = 0;
+    bool m_actEndShown = false;
     Lighting m_phase = Lighting::Inhalation;
     // An end decided within this tick (a cue that could not be played): the exercise stops so,
     // once the second has been told. The next stop is a Stop otherwise.

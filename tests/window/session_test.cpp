@@ -124,15 +124,26 @@ INSTANTIATE_TEST_SUITE_P(
                2},
         // Lowered below the current second, the act is cut short at the next tick: it never
         // reached its last second, so it is not counted, and two whole acts follow.
-        Ending{"a RAD lowered below the current second",
+        Ending{
+            "a RAD lowered below the current second", false, 20, 7, {Unit::Acts, 2}, 15, 12, 39, 2},
+        // A RAD changed on an act's last second or the one before: every act is counted once,
+        // when a new act follows the last second it showed, whatever the RAD did meanwhile.
+        Ending{"raised during the last second: one act of 8",
                false,
-               20,
+               5,
                7,
                {Unit::Acts, 2},
-               15,
-               12,
-               39,
-               2}));
+               5,
+               8,
+               16,
+               2},
+        Ending{"lowered during the last second", false, 5, 7, {Unit::Acts, 2}, 5, 3, 8, 2},
+        Ending{"set equal during the last second", false, 5, 7, {Unit::Acts, 2}, 5, 5, 10, 2},
+        Ending{"raised during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 8, 16, 2},
+        // Its fourth second was shown as one of five: the act is cut short, not counted.
+        Ending{"lowered to the one before", false, 5, 7, {Unit::Acts, 2}, 4, 4, 12, 2},
+        Ending{"lowered below the one before", false, 5, 7, {Unit::Acts, 2}, 4, 3, 10, 2},
+        Ending{"set equal during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 5, 10, 2}));
 
 TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
 {
@@ -173,6 +184,48 @@ TEST_F(Session, TheLastActsCuesAreFollowedByTheClosingCueAndAMissingOneEndsQuiet
         EXPECT_TRUE(messages.empty()) << "a box for the closing cue";
         EXPECT_EQ(window->SessionLabel->text(), QString::fromUtf8("Занятие завершено"));
     }
+}
+
+TEST_F(Session, TheClosingCueIsQuietWithSoundsOffAndWhenTheNextExerciseHasBegun)
+{
+    userSets(window->PDAPicker, 10);
+    window->setSessionLength({Unit::Acts, 1});
+    // Sounds off: no cue at all, the closing one included.
+    startOrStop();
+    EXPECT_EQ(tickToTheEnd(20), 10);
+    QTest::qWait(1300);
+    EXPECT_TRUE(player.names.isEmpty());
+    // Sounds on, and Begin again within the second: the new exercise is not disturbed by the
+    // last one's closing cue.
+    window->SoundsItem->setChecked(true);
+    startOrStop();
+    EXPECT_EQ(tickToTheEnd(20), 10);
+    startOrStop();
+    QTest::qWait(1500);
+    EXPECT_EQ(player.names, QStringList(2, "inhalation.wav") + QStringList(7, "exhalation.wav") +
+                                QStringList("endcycle.wav"));
+    EXPECT_EQ(window->StartButton->Tag, 1);
+}
+
+TEST_F(Session, ACueThatFailsOnTheLastSecondEndsTheExerciseAsACueFailure)
+{
+    window->SoundsItem->setChecked(true);
+    userSets(window->PDAPicker, 10);
+    window->setSessionLength({Unit::Acts, 1});
+    startOrStop();
+    tick(9);
+    player.fail = true;
+    tick();
+    EXPECT_EQ(window->StartButton->Tag, 0);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].end, ExerciseEnd::CueFailure);
+    QTest::qWait(50);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
+    EXPECT_NE(window->SessionLabel->text(), QString::fromUtf8("Занятие завершено"));
+    player.fail = false;
+    QTest::qWait(1300);
+    EXPECT_FALSE(player.names.contains("finish.wav"));
 }
 
 // The label as painted: the same text drawn by a plain label in its place, with its face.
