@@ -17,7 +17,8 @@
 FileIdentity FileIdentity::of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
-            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+            status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
 }
 
 RegularFile::RegularFile(const QString& path, Access access)

@@ -18,6 +18,8 @@ struct FileIdentity
     unsigned long long inode = 0;
     long long size = 0;
     long long modifiedNs = 0;
+    // Any change to the inode, written or restored modification time included.
+    long long changedNs = 0;
 
     static FileIdentity of(const struct stat& status);
     bool operator==(const FileIdentity&) const = default;

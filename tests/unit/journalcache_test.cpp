@@ -151,14 +151,19 @@ TEST_F(JournalCacheTest, AJournalUnchangedSinceIsNotReadAgain)
 {
     write(text);
     EXPECT_EQ(read(), shown(text));
-    // Other numbers, the same length, the same time: nothing tells it from the journal read.
+    EXPECT_EQ(cache.lastReading(), JournalCache::Reading::Afresh);
+    EXPECT_EQ(read(), shown(text));
+    EXPECT_EQ(cache.lastReading(), JournalCache::Reading::Unchanged);
+    // Other numbers, the same length, the modification time set back: the inode's change time
+    // still tells it from the journal read; and with its time changed too.
     std::string changed = text;
     std::replace(changed.begin(), changed.end(), '9', '8');
-    writeInPlace(changed, true);
-    EXPECT_EQ(read(), shown(text));
-    // With its time changed, it is read again.
-    writeInPlace(changed, false);
-    EXPECT_EQ(read(), shown(changed));
+    for (const bool keepTime : {true, false}) {
+        SCOPED_TRACE(keepTime ? "time set back" : "time changed");
+        writeInPlace(keepTime ? changed : text, keepTime);
+        EXPECT_EQ(read(), shown(keepTime ? changed : text));
+        EXPECT_EQ(cache.lastReading(), JournalCache::Reading::Afresh);
+    }
 }
 
 TEST_F(JournalCacheTest, LinesAddedAtTheEndAreReadOnFromWhereTheLastReadingStopped)
@@ -168,25 +173,34 @@ TEST_F(JournalCacheTest, LinesAddedAtTheEndAreReadOnFromWhereTheLastReadingStopp
     const std::string unfinished = "2026-12-16T09:00:00+03:00,begin";
     write(text + unfinished);
     EXPECT_EQ(read(), shown(text + unfinished));
-    // A change far before the end, which reading on does not see: the proof that it read on.
-    std::string changed = text;
-    changed[text.size() / 2] = '#';
-    writeInPlace(changed.substr(0, text.size() / 2 + 1), true);
     ASSERT_TRUE(appendToJournal(path, added));
     const std::string grown =
         text + unfinished + std::string(CutShortMark) + "\n" + journalLine(added);
     const Shown readOn = read();
+    EXPECT_EQ(cache.lastReading(), JournalCache::Reading::ReadOn);
     EXPECT_EQ(readOn, shown(grown));
     EXPECT_EQ(readOn.latest.front(), added);
     EXPECT_EQ(readOn.skippedLines, shown(text).skippedLines + 1);
-    EXPECT_NE(readOn, shown(changed + grown.substr(text.size())));
 }
 
 TEST_F(JournalCacheTest, AJournalChangedOtherwiseIsReadAfresh)
 {
     const std::string shorter = text.substr(0, text.size() / 2);
-    std::string lastChanged = text;
-    lastChanged[text.size() - 20] = '#';
+    // A charted exercise's duration changed, far before the end, and the latest one's, near
+    // the end: what it shows differs from what was read.
+    const auto durationChanged = [&](std::size_t lineStart) {
+        std::string changed = text;
+        const std::size_t lineEnd = changed.find('\n', lineStart);
+        std::size_t duration = lineStart;
+        for (int column = 0; column < 4; ++column)
+            duration = changed.find(',', duration) + 1;
+        EXPECT_LT(duration, lineEnd);
+        changed[duration] = changed[duration] == '9' ? '1' : '9';
+        EXPECT_NE(shown(changed), shown(text));
+        return changed;
+    };
+    const std::string firstChanged = durationChanged(text.find("\n2026-11-20T") + 1);
+    const std::string lastChanged = durationChanged(text.find("\n2026-12-17T16:05:00") + 1);
     const struct
     {
         const char* what;
@@ -207,8 +221,14 @@ TEST_F(JournalCacheTest, AJournalChangedOtherwiseIsReadAfresh)
          },
          text + journalLine(added), Today},
         {"cut shorter", [&] { write(shorter); }, shorter, Today},
-        {"grown, and changed just before where the reading stopped",
+        {"grown, and an exercise changed just before where the reading stopped",
          [&] { write(lastChanged + journalLine(added)); }, lastChanged + journalLine(added), Today},
+        {"grown, and an exercise far before the end changed, its time set back",
+         [&] {
+             writeInPlace(firstChanged, true);
+             ASSERT_TRUE(appendToJournal(path, added));
+         },
+         firstChanged + journalLine(added), Today},
         {"another day", [] {}, text, Today.addDays(3)},
     };
     for (const auto& c : cases) {
@@ -217,6 +237,7 @@ TEST_F(JournalCacheTest, AJournalChangedOtherwiseIsReadAfresh)
         ASSERT_EQ(read(), shown(text));
         c.change();
         EXPECT_EQ(read(c.today), shown(c.expected, c.today));
+        EXPECT_EQ(cache.lastReading(), JournalCache::Reading::Afresh);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,22 @@
 #include "sound/sdlcueplayer.h"
 #include "sound/waveheader.h"
 #include "sound/wavdecoder.h"
+
+// SDL's wave decoder as this test program sees it: counted, so that a test can tell a cue
+// decoded again from one reused.
+namespace {
+int decodes = 0;
+}
+
+// Declared with opaque pointers: only its name binds it, and this file needs none of SDL's types.
+extern "C" void* SDL_LoadWAV_RW(void* source, int freeSource, void* spec, std::uint8_t** buffer,
+                                std::uint32_t* length)
+{
+    using Decoder = void* (*)(void*, int, void*, std::uint8_t**, std::uint32_t*);
+    static const auto real = reinterpret_cast<Decoder>(::dlsym(RTLD_NEXT, "SDL_LoadWAV_RW"));
+    ++decodes;
+    return real(source, freeSource, spec, buffer, length);
+}
 
 namespace {
 
@@ -172,18 +189,25 @@ TEST_F(SdlCuePlayerTest, EachFileIsDecodedOnceUntilItIsReplaced)
     const QByteArray longer = wave(44100, 1, 8, 17640);
     ASSERT_EQ(shorter.size(), longer.size());
     const QString path = write("cue.wav", shorter);
+    const int before = decodes;
     ASSERT_TRUE(player.play(path));
     EXPECT_LE(player.queuedBytes(), deviceBytes(0.2));
+    // Unchanged: its samples are reused.
+    ASSERT_TRUE(player.play(path));
+    EXPECT_EQ(decodes, before + 1);
 
-    // Rewritten in place with its size and time kept: the same file, so its samples are reused.
-    struct stat before
+    // Rewritten in place with its size and time set back: the inode's change time tells, and
+    // the new sound is heard.
+    struct stat was
     {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &was), 0);
     write("cue.wav", longer);
-    const timespec times[2] = {before.st_atim, before.st_mtim};
+    const timespec times[2] = {was.st_atim, was.st_mtim};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     ASSERT_TRUE(player.play(path));
-    EXPECT_LE(player.queuedBytes(), deviceBytes(0.2));
+    EXPECT_GT(player.queuedBytes(), deviceBytes(0.3));
+    EXPECT_EQ(decodes, before + 2);
+    write("cue.wav", shorter);
 
     // Replaced by another file: the new sound is heard at the next play.
     const QString other = write("new.wav", longer);
