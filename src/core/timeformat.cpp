@@ -10,7 +10,17 @@ TimeFormat::TimeFormat(const QLocale& locale, const QString& format)
 
 TimeFormat TimeFormat::of(const QLocale& locale)
 {
-    return TimeFormat(locale, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    const QString plain = QStringLiteral("HH:mm:ss");
+    const QString candidates[] = {
+        withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
+        withSeconds(withoutTimeZone(locale.timeFormat(QLocale::ShortFormat))),
+        plain,
+    };
+    for (const QString& format : candidates)
+        if (readsBack(locale, format))
+            return TimeFormat(locale, format);
+    // Digits the toolkit writes but cannot read (those beyond the basic plane): Latin ones.
+    return TimeFormat(QLocale::c(), plain);
 }
 
 QString TimeFormat::render(TimeValue value) const
@@ -40,6 +50,21 @@ std::vector<bool> unquotedMask(const QString& format)
 bool isSeparator(QChar c)
 {
     return c.isSpace() || c == u',';
+}
+
+// The letters of the time fields: hours, minutes, seconds, milliseconds, AM/PM, time zone.
+bool isTimeField(QChar c)
+{
+    return QStringView(u"hHmszAaPpt").contains(c);
+}
+
+// Where the run of unquoted `letter`s begins, or -1.
+qsizetype fieldAt(const QString& format, const std::vector<bool>& plain, QChar letter)
+{
+    for (qsizetype i = 0; i < format.size(); ++i)
+        if (plain[i] && format[i] == letter)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -77,4 +102,41 @@ QString withoutTimeZone(const QString& format)
         }
         result.remove(begin, end - begin);
     }
+}
+
+QString withSeconds(const QString& format)
+{
+    const std::vector<bool> plain = unquotedMask(format);
+    const qsizetype minutes = fieldAt(format, plain, u'm');
+    if (minutes < 0 || fieldAt(format, plain, u's') >= 0)
+        return format;
+    qsizetype end = minutes;
+    while (end < format.size() && plain[end] && format[end] == u'm')
+        ++end;
+    // What stands between the hours and the minutes sets the seconds apart too.
+    qsizetype separator = minutes;
+    while (separator > 0 && plain[separator - 1] && !isTimeField(format[separator - 1]) &&
+           !format[separator - 1].isSpace())
+        --separator;
+    QString between = format.mid(separator, minutes - separator);
+    if (between.isEmpty() || between.contains(u'\''))
+        between = QStringLiteral(":");
+    return format.left(end) + between + QStringLiteral("ss") + format.mid(end);
+}
+
+bool readsBack(const QLocale& locale, const QString& format)
+{
+    const std::vector<bool> plain = unquotedMask(format);
+    for (qsizetype i = 0; i < format.size(); ++i)
+        if (plain[i] && format[i].unicode() < 128 && format[i].isLetter() &&
+            !isTimeField(format[i]))
+            return false;
+    if (fieldAt(format, plain, u's') < 0)
+        return false;
+    const QTime probes[] = {QTime(0, 0, 0), QTime(0, 0, 7), QTime(12, 0, 0), QTime(13, 5, 9),
+                            QTime(23, 59, 59)};
+    for (const QTime& time : probes)
+        if (locale.toTime(locale.toString(time, format), format) != time)
+            return false;
+    return true;
 }

@@ -7,13 +7,16 @@
 
 // How the program writes every time it shows: the caption, the cycle display and the total
 // display. It is the user's long time format without its time-zone part, so the hour's
-// leading zero, the 12- or 24-hour clock and the AM/PM text are the locale's.
+// leading zero, the 12- or 24-hour clock and the AM/PM text are the locale's. A long format
+// the toolkit cannot read back, or that holds a field it does not know, would leave the pickers
+// blank or their steps wrong: such a locale's times are written in its short format with the
+// seconds added, or failing that as HH:mm:ss, in Latin digits where even that cannot be read.
 class TimeFormat
 {
 public:
     TimeFormat(const QLocale& locale, const QString& format);
 
-    // The long time format of `locale`.
+    // The long time format of `locale`, or what stands in for it.
     static TimeFormat of(const QLocale& locale);
     // The long time format of the user's locale.
     static TimeFormat system() { return of(QLocale::system()); }
@@ -32,3 +35,11 @@ private:
 // `format` with its time-zone fields taken out, together with the brackets around them and
 // the blanks or commas that set them apart. Quoted text is left as it is.
 QString withoutTimeZone(const QString& format);
+
+// `format` with a seconds field after its minutes, set apart as the minutes are from the hours;
+// the same when it has seconds already, or no minutes to add them to.
+QString withSeconds(const QString& format);
+
+// Whether every time `format` writes in `locale` reads back as the same time, and the format
+// holds no letter that is not a time field the toolkit knows (which it would write as it stands).
+bool readsBack(const QLocale& locale, const QString& format);

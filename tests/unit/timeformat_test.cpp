@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTime>
+
 #include "core/timeformat.h"
 
 namespace {
@@ -43,6 +45,42 @@ TEST(TimeFormat, WritesTheTimeOfDayAsTheLocaleSays)
                               QStringLiteral("h:mm:ss AP"));
     EXPECT_EQ(american.render(SecondsToTime(7)), "12:00:07 AM");
     EXPECT_EQ(american.render(SecondsToTime(13 * 3600)), "1:00:00 PM");
+}
+
+TEST(WithSeconds, AddsTheSecondsAsTheMinutesAreSetApart)
+{
+    struct Case
+    {
+        const char* format;
+        const char* expected;
+    };
+    for (const Case c : {Case{"h:mm AP", "h:mm:ss AP"},
+                         {"HH.mm", "HH.mm.ss"},
+                         {"AP h:mm", "AP h:mm:ss"},
+                         {"H 'h' mm", "H 'h' mm:ss"},
+                         {"HH:mm:ss", "HH:mm:ss"},
+                         {"HH", "HH"}}) {
+        EXPECT_EQ(withSeconds(QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
+            << c.format;
+    }
+}
+
+TEST(TimeFormat, ALongFormatThatDoesNotReadBackGivesWayToTheShortOneOrToHHmmss)
+{
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    EXPECT_TRUE(readsBack(american, QStringLiteral("h:mm:ss AP")));
+    // A field the toolkit does not know is written as it stands; no seconds, no reading back.
+    EXPECT_FALSE(readsBack(american, QStringLiteral("Bh:mm:ss")));
+    EXPECT_FALSE(readsBack(american, QStringLiteral("h:mm AP")));
+    // Locales whose long format the toolkit writes but cannot read, or holds such a field.
+    for (const char* name : {"as_IN", "brx_IN", "ee_GH", "zh_TW", "ff_Adlm_GN"}) {
+        const TimeFormat format = TimeFormat::of(QLocale(QString::fromLatin1(name)));
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readsBack(format.locale(), format.format())) << format.format().toStdString();
+        const QString shown = format.render(SecondsToTime(20 * 3600 + 55 * 60 + 42));
+        EXPECT_FALSE(shown.contains(u'B')) << shown.toStdString();
+        EXPECT_EQ(format.locale().toTime(shown, format.format()), QTime(20, 55, 42));
+    }
 }
 
 TEST(TimeFormat, SystemFormatCarriesNoTimeZone)

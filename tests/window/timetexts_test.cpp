@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
+#include <QTest>
 
 #include "app/timepicker.h"
 #include "core/scaling.h"
@@ -84,7 +85,7 @@ protected:
 TEST_P(TimeTextsFit, TheLongestTimesAreWholeInTheDisplaysAndThePickers)
 {
     const QLocale locale(timeLocale);
-    const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    const QString format = TimeFormat::of(locale).format();
     // The last second of a day, and a time after noon with a two-digit hour on a 12-hour clock.
     for (const QTime time : {QTime(23, 59, 59), QTime(12, 59, 59)}) {
         const QString text = locale.toString(time, format);
@@ -121,5 +122,31 @@ INSTANTIATE_TEST_SUITE_P(Locales, TimeTextsFit,
                              return std::string(std::get<0>(info.param)) + "_at_" +
                                     std::to_string(std::get<1>(info.param)) + "dpi";
                          });
+
+// Every locale the toolkit knows: its times read back as they were written, and a picker's Up
+// adds one second. A locale whose long format does not read back would leave the pickers blank
+// and take a RAD of 12 seconds to 132 at two presses.
+TEST(TimeFormatsOfEveryLocale, ReadBackAndStepBySeconds)
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    for (const QLocale& locale : locales) {
+        const TimeFormat format = TimeFormat::of(locale);
+        SCOPED_TRACE(locale.name().toStdString() + " " + format.format().toStdString());
+        for (const int seconds : {0, 7, 12 * 3600, 13 * 3600 + 5 * 60 + 9, 86399}) {
+            const QString text = format.render(SecondsToTime(seconds));
+            ASSERT_EQ(QTime(0, 0).secsTo(format.locale().toTime(text, format.format())), seconds)
+                << text.toStdString();
+        }
+        TimePicker picker(format, nullptr);
+        picker.setTimeOfDay(SecondsToTime(12));
+        picker.setCurrentSection(QDateTimeEdit::SecondSection);
+        QTest::keyClick(&picker, Qt::Key_Up);
+        QTest::keyClick(&picker, Qt::Key_Up);
+        ASSERT_EQ(picker.seconds(), 14);
+        ASSERT_EQ(picker.text(), format.render(SecondsToTime(14)));
+    }
+}
 
 } // namespace
