@@ -7,10 +7,10 @@
 #include "about/aboutdialog.h"
 #include "texts/texttable.h"
 
-void ShowAbout(int base, int pixelsPerInch)
+void ShowAbout(int base, int pixelsPerInch, QWidget* parent)
 {
     using namespace TextOffset;
-    TAboutDialog dialog(pixelsPerInch);
+    TAboutDialog dialog(pixelsPerInch, parent);
     TAboutDialog::setCaption(dialog.ProductName, LoadText(base + ProductName));
     TAboutDialog::setCaption(dialog.ProgrammingLabel, LoadText(base + ProgrammingLabel));
     TAboutDialog::setCaption(dialog.VersionLabel, LoadText(base + VersionLabel));

@@ -1,6 +1,9 @@
 #pragma once
 
+class QWidget;
+
 // Shows the About dialog in the language of `base` (EnglishBase or RussianBase), laid out for a
-// screen of `pixelsPerInch`, and returns when the user has closed it. Every call builds a fresh
-// dialog and destroys it, whatever happens while it is open.
-void ShowAbout(int base, int pixelsPerInch);
+// screen of `pixelsPerInch`, over `parent` (the main window: the program then ends with it),
+// and returns when it is closed. Every call builds a fresh dialog and destroys it, whatever
+// happens while it is open.
+void ShowAbout(int base, int pixelsPerInch, QWidget* parent);

@@ -7,6 +7,7 @@
 
 #include "app/tagbutton.h"
 #include "core/exception.h"
+#include "desktop/closesignals.h"
 #include "messages/messagebox.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
@@ -22,6 +23,8 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
             break;
         } catch (const Exception& e) {
             const auto text = [this](int offset) { return LoadText(languageBase() + offset); };
+            // The user may be gone: a close signal while the box waits ends the program.
+            const CloseSignals::UserDecides asked;
             const int choice =
                 AskChoice(MessageKind::Error, ApplicationTitle, e.messageIn(languageBase()),
                           {text(TextOffset::TryAgain), text(TextOffset::CloseWithoutSaving),

@@ -21,6 +21,20 @@ constexpr const char* ToolkitValueOptions[] = {"platform",        "platformplugi
 constexpr const char* ToolkitFlags[] = {"reverse", "widgetcount", "nograb",
                                         "dograb",  "sync",        "testability"};
 
+// Writes an answer to standard output: 0 once it is all written, 1 when it could not be (a
+// full disk, a closed pipe), which a script relying on the answer must learn.
+int answer(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    if (written)
+        return 0;
+    std::fprintf(stderr, "%s: cannot write to standard output.\n", qPrintable(ApplicationTitle));
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char* argv[])
@@ -59,13 +73,10 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(ApplicationTitle), ZELVAN_VERSION);
-        return 0;
-    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        return answer(parser.helpText());
+    if (parser.isSet(version))
+        return answer(
+            QStringLiteral("%1 %2\n").arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION)));
     return std::nullopt;
 }

@@ -75,7 +75,7 @@ QString TZelvanTimer::phaseName(Lighting phase) const
 
 void TZelvanTimer::AboutItemClick(QObject*)
 {
-    ShowAbout(languageBase(), m_pixelsPerInch);
+    ShowAbout(languageBase(), m_pixelsPerInch, this);
 }
 
 void TZelvanTimer::applyTexts(int base)

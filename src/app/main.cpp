@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,9 @@ void preset(const char* name, const char* value)
 
 int main(int argc, char* argv[])
 {
+    // A write past a file-size limit fails with EFBIG and is reported as any failed write is,
+    // rather than ending the program with the settings unwritten.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> answered = answerCommandLine(argc, argv))
         return *answered;
     // A healthy bus says hello within a few milliseconds, long before the window is made; one
@@ -59,17 +63,14 @@ int main(int argc, char* argv[])
     LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(SoundModuleFile));
     services.cuePlayer = &cuePlayer;
     services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModuleFile)](
-                               const QString& journal, int base, int pixelsPerInch) {
-        ShowHistoryFromModule(module, journal, base, pixelsPerInch);
+                               const QString& journal, int base, int pixelsPerInch,
+                               QWidget* parent) {
+        ShowHistoryFromModule(module, journal, base, pixelsPerInch, parent);
     };
     TZelvanTimer window(services);
     // A logout, kill or Ctrl+C closes the window as Alt+F4 does: settings written, a running
     // exercise journalled, the screen-saver hold given back.
-    CloseSignals closeSignals;
-    QObject::connect(&closeSignals, &CloseSignals::closeAsked, &window, [&] {
-        if (!window.close())
-            closeSignals.closeDeclined();
-    });
+    CloseSignals closeSignals([&window] { return window.close(); });
     window.show();
     // The first frame does not need the icon.
     QTimer::singleShot(0, [] { TApplication::setWindowIcon(programPicture()); });

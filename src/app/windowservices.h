@@ -8,6 +8,7 @@
 #include "core/timeformat.h"
 
 class CuePlayer;
+class QWidget;
 
 // What the main window takes from the platform, handed in so that tests can choose it.
 struct WindowServices
@@ -24,6 +25,7 @@ struct WindowServices
     // The screen's resolution the window is laid out for; empty: the screen's own.
     std::optional<int> pixelsPerInch;
     // Shows the History window of the journal at journalPath, in the language of base, laid out
-    // for pixelsPerInch; returns when it is closed. Empty: there is none.
-    std::function<void(const QString& journalPath, int base, int pixelsPerInch)> showHistory;
+    // for pixelsPerInch, over the main window; returns when it is closed. Empty: there is none.
+    std::function<void(const QString& journalPath, int base, int pixelsPerInch, QWidget* parent)>
+        showHistory;
 };

@@ -1,5 +1,6 @@
 #include "desktop/closesignals.h"
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
@@ -12,34 +13,31 @@ namespace {
 constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int pipeEnds[2] = {-1, -1};
-volatile std::sig_atomic_t closing = 0;
+volatile std::sig_atomic_t userDecides = 0;
 
 void onSignal(int signal)
 {
-    if (closing) {
-        // Asked again while the close has not ended: the program ends as the signal says.
+    if (userDecides) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    closing = 1;
+    const int savedErrno = errno;
     const char byte = 1;
+    // A full pipe already holds a close asked for.
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
-CloseSignals::CloseSignals(QObject* parent) : QObject(parent)
+CloseSignals::CloseSignals(std::function<bool()> close, QObject* parent)
+    : QObject(parent), m_close(std::move(close))
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // no pipe: the signals end the program as they always would
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        char bytes[16];
-        while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
-        }
-        emit closeAsked();
-    });
+    connect(m_notifier, &QSocketNotifier::activated, this, &CloseSignals::closeAsked);
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -68,7 +66,24 @@ CloseSignals::~CloseSignals()
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 
-void CloseSignals::closeDeclined()
+void CloseSignals::closeAsked()
 {
-    closing = 0;
+    char bytes[16];
+    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
+    }
+    // The signals that came while the close runs, or after it, were asking for the same close.
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_closing = m_close();
+}
+
+CloseSignals::UserDecides::UserDecides()
+{
+    userDecides = 1;
+}
+
+CloseSignals::UserDecides::~UserDecides()
+{
+    userDecides = 0;
 }

@@ -3,7 +3,10 @@
 #include <QString>
 
 // Shows the History window of the journal at `journalPath`, in the language of `base`
-// (EnglishBase or RussianBase), laid out for a screen of `pixelsPerInch`, and returns when the
-// user has closed it. Each call reads only what the journal gained since the last, when it only
-// grew; a journal changed otherwise is read afresh.
-void ShowHistory(const QString& journalPath, int base, int pixelsPerInch);
+// (EnglishBase or RussianBase), laid out for a screen of `pixelsPerInch`, over `parent` (the
+// main window: the program then ends with it), and returns when the window is closed. Each call
+// reads only what the journal gained since the last, when it only grew; a journal changed otherwise
+// is read afresh.
+class QWidget;
+
+void ShowHistory(const QString& journalPath, int base, int pixelsPerInch, QWidget* parent);

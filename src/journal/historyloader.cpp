@@ -3,8 +3,8 @@
 #include "core/moduleloader.h"
 
 void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
-                           int pixelsPerInch)
+                           int pixelsPerInch, QWidget* parent)
 {
     moduleEntry<HistoryEntryFunction>(modulePath, HistoryEntryPoint)(journalPath, base,
-                                                                     pixelsPerInch);
+                                                                     pixelsPerInch, parent);
 }

@@ -5,8 +5,10 @@
 // The History window lives in a module of its own, beside the program, loaded when it is first
 // opened: the chart library it needs then costs a start-up nothing.
 inline constexpr char HistoryEntryPoint[] = "zelvanShowHistory";
-using HistoryEntryFunction = void (*)(const QString& journalPath, int base, int pixelsPerInch);
+class QWidget;
+using HistoryEntryFunction = void (*)(const QString& journalPath, int base, int pixelsPerInch,
+                                      QWidget* parent);
 
 // ShowHistory, from the module at `modulePath`; EFileError when the module cannot be loaded.
 void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
-                           int pixelsPerInch);
+                           int pixelsPerInch, QWidget* parent);

@@ -11,9 +11,10 @@ ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
     return ModuleInterface;
 }
 
-ZELVAN_MODULE_ENTRY void zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch)
+ZELVAN_MODULE_ENTRY void zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch,
+                                           QWidget* parent)
 {
-    ShowHistory(journalPath, base, pixelsPerInch);
+    ShowHistory(journalPath, base, pixelsPerInch, parent);
 }
 
 // The program calls it through this type.

@@ -259,14 +259,14 @@ void HistoryWindow::fillTable(const JournalContents& contents)
     Exercises->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-void ShowHistory(const QString& journalPath, int base, int pixelsPerInch)
+void ShowHistory(const QString& journalPath, int base, int pixelsPerInch, QWidget* parent)
 {
     // What the window shows of the journal is small and kept; the journal itself is not.
     static JournalCache journal;
     const QDate today = QDate::currentDate();
     {
         HistoryWindow window(journalPath, journal.read(journalPath, today), today, base,
-                             pixelsPerInch);
+                             pixelsPerInch, parent);
         window.exec();
     }
     // The journal's bytes and the chart are gone: the memory they took goes back to the system,

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,19 @@ ChoiceHook& choiceHook()
     return current;
 }
 
+// A box belongs to the active window, or to the main window when none is active (a box raised
+// before the window was first activated): a box of no window would keep the program running
+// after the main window has closed.
+QWidget* boxParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
 QMessageBox::Icon iconOf(MessageKind kind)
 {
     return kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
@@ -31,7 +45,7 @@ void ShowMessage(MessageKind kind, const QString& caption, const QString& text)
         hook()(kind, caption, text);
         return;
     }
-    QMessageBox box(iconOf(kind), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(iconOf(kind), caption, text, QMessageBox::Ok, boxParent());
     // The text may carry a path or a system's words: never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -60,8 +74,7 @@ int AskChoice(MessageKind kind, const QString& caption, const QString& text,
 {
     if (choiceHook())
         return choiceHook()(caption, text, choices);
-    QMessageBox box(iconOf(kind), caption, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconOf(kind), caption, text, QMessageBox::NoButton, boxParent());
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> buttons;
     for (const QString& choice : choices)

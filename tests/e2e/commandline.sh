@@ -25,5 +25,11 @@ expect "--version" 0 "Zelvan 1.4" out --version
 expect "an unknown option" 2 "Unknown option 'bogus'." err --bogus
 expect "an argument" 2 "Unexpected argument 'journal.csv'." err journal.csv
 expect "the toolkit's options with --version" 0 "Zelvan 1.4" out -platform offscreen -style Fusion --version
+# An answer that cannot be written is no answer.
+for option in --version --help; do
+  got=0
+  run $option > /dev/full 2> /dev/null || got=$?
+  [ "$got" = 1 ] || { echo "FAIL: $option to a full disk: status $got"; failures=$((failures + 1)); }
+done
 [ "$failures" = 0 ] || exit 1
-echo "command line: 6 passed, 0 failed"
+echo "command line: 8 passed, 0 failed"

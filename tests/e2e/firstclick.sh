@@ -3,7 +3,8 @@
 # file missing: the user's first click, on Begin, brings the missing-files box and nothing else.
 # One box, and behind it no exercise; once it is answered the sounds are off and still nothing
 # runs. The root window claims a window manager's activation, which nobody grants, so that the
-# program asks for the focus and does not get it.
+# program asks for the focus and does not get it. A close signal while that box is open closes
+# the program, box and all.
 # Run under xvfb-run, its server started with -noreset: firstclick.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
@@ -48,4 +49,20 @@ wait $pid || { echo "FAIL: the program ended with status $?"; exit 1; }
 pid=
 grep -q '^Sounds=0' "$folder/timer.ini" || { echo "FAIL: the sounds were left on"; exit 1; }
 [ ! -s "$folder/journal.csv" ] || { echo "FAIL: an exercise was journalled"; exit 1; }
-echo "first click: 1 passed, 0 failed"
+
+# Again, and a close signal under the box: the box belongs to the window, and goes with it.
+printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' \
+  > "$folder/timer.ini"
+"$folder/zelvan" & pid=$!
+window=$(windowOf $pid 100)
+[ -n "$window" ] || { echo "FAIL: no window the second time"; exit 1; }
+sleep 1
+pressBegin "$window" || { echo "FAIL: Begin not found the second time"; exit 1; }
+[ -n "$(boxOf $pid Warning)" ] || { echo "FAIL: no missing-files box the second time"; exit 1; }
+kill -TERM $pid
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && { echo "FAIL: a close signal left the program running under its box"; exit 1; }
+wait $pid || { echo "FAIL: under the box the program ended with status $?"; exit 1; }
+pid=
+grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: no settings after the box"; exit 1; }
+echo "first click: 2 passed, 0 failed"

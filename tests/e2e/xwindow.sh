@@ -52,11 +52,25 @@ pressBegin() {
   xdotool mousemove $((X + 6 + 58 + 41)) $((client + 68 + 66 + 12)) click 1
 }
 
-# Clicks Begin in window $1 and says whether the inhalation lamp then shows yellow.
+# Clicks Begin in window $1 and says whether the inhalation lamp then shows yellow, within 3 s:
+# a loaded machine may take longer than a person would notice to paint it.
 clickBegin() {
   pressBegin "$1" || return 1
-  sleep 0.5
-  [ "$(middleOf "$LAMP_X" '#FFFF00' "$Y")" = "$LAMP_ROW" ]
+  for _ in $(seq 6); do
+    sleep 0.5
+    [ "$(middleOf "$LAMP_X" '#FFFF00' "$Y")" = "$LAMP_ROW" ] && return 0
+  done
+  return 1
+}
+
+# Waits up to 3 s for window $1 to have the keyboard's focus, as it takes it after a click;
+# keys sent before it has would go to whatever had it before. Fails if it never comes.
+focusedOn() {
+  for _ in $(seq 30); do
+    [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # The darkest grey level, 0 to 255, in the screen's rectangle X Y WIDTH HEIGHT.

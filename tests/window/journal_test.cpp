@@ -563,13 +563,14 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         rows = shown->findChild<QTableWidget*>("Exercises")->rowCount();
         static_cast<QDialog*>(shown)->reject();
     });
-    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journal, EnglishBase, 96);
+    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journal, EnglishBase, 96,
+                          nullptr);
     EXPECT_EQ(rows, 1);
 
     // The loader's own reason comes after the path, in the interface's words around it.
     const QString missing = folder.filePath(HistoryModuleFile);
     try {
-        ShowHistoryFromModule(missing, journal, EnglishBase, 96);
+        ShowHistoryFromModule(missing, journal, EnglishBase, 96, nullptr);
         ADD_FAILURE() << "no error for a missing module";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.messageIn(EnglishBase).startsWith("Unable to load " + missing + ": "));
