@@ -34,9 +34,11 @@ start() {
   [ -n "$LAMP_ROW" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
   CLIENT=$((LAMP_ROW - (168 + 40 + 20)))
 }
-# Alt+F4 in the RAD picker; the program must end within 5 s.
+# Alt+F4 in the RAD picker, once the click has given the window the focus; the program must end
+# within 5 s.
 closeIt() {
   xdotool mousemove $((X + 6 + 8 + 20)) $((CLIENT + 68 + 32 + 10)) click 1
+  focusedOn "$WINDOW" || { echo "FAIL: the window did not take the focus ($1)"; exit 1; }
   xdotool keydown alt key F4 keyup alt
   for _ in $(seq 50); do kill -0 $PID 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $PID 2>/dev/null || { echo "FAIL: the program did not end at Alt+F4 ($1)"; exit 1; }
@@ -81,7 +83,9 @@ sleep 1.5
 [ "$(xdotool getwindowname "$WINDOW")" != "$first" ] ||
   { echo "FAIL: the caption stopped at $first while the sound server was silent"; exit 1; }
 xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-sleep 0.5
+for _ in $(seq 50); do [ -z "$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null)" ] && break; sleep 0.1; done
+[ -z "$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null)" ] ||
+  { echo "FAIL: the box stayed open after Return"; exit 1; }
 closeIt "silent sound server"
 grep -q ',beginner,10,7,1,0,,cue$' "$work/journal.csv" ||
   { echo "FAIL: the exercise was not journalled as the one second it lasted"; cat "$work/journal.csv"; exit 1; }
