@@ -5,9 +5,14 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -342,6 +347,56 @@ TEST_F(JournalFile, TheLineIsOnTheDiskBeforeTheAppendSaysItIsWritten)
     fsyncFails = false;
     EXPECT_GT(fsyncCalls, calls + 1);
     EXPECT_EQ(contents(), before);
+}
+
+TEST_F(JournalFile, AnotherWritersLockIsWaitedForAndNeverWrittenUnder)
+{
+    ASSERT_TRUE(appendToJournal(path, first));
+    const QByteArray before = contents();
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    // Held for longer than a line takes: the append gives up and the file is as it was.
+    EXPECT_FALSE(appendToJournal(path, second));
+    EXPECT_EQ(contents(), before);
+    // Let go while the append waits: the line goes in after.
+    std::thread letGo([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::flock(held, LOCK_UN);
+    });
+    EXPECT_TRUE(appendToJournal(path, second));
+    letGo.join();
+    ::close(held);
+    EXPECT_EQ(contents(), before + QByteArray::fromStdString(journalLine(second)));
+}
+
+TEST_F(JournalFile, TwoProgramsAppendingAtOnceLeaveEveryLineWhole)
+{
+    // Ended without its line end: each writer would mark it cut short, were the other not kept
+    // out while it looks and writes.
+    write(QByteArray::fromStdString(Header) + "2026-12-16T09:00:00+03:00,begin");
+    constexpr int Lines = 200;
+    pid_t writers[2];
+    for (pid_t& writer : writers) {
+        writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0; i < Lines; ++i)
+                if (!appendToJournal(path, first))
+                    ::_exit(1);
+            ::_exit(0);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QByteArray text = contents();
+    EXPECT_EQ(text.count(QByteArray(CutShortMark.data(), qsizetype(CutShortMark.size()))), 1);
+    const JournalReading reading = readJournal(path, Today);
+    EXPECT_EQ(reading.contents.entries.size(), std::size_t(2 * Lines));
+    EXPECT_EQ(reading.contents.skippedLines, 1);
 }
 
 TEST_F(JournalFile, AJournalOfTheLargestSizeIsReadAndOneByteMoreIsNot)

@@ -183,6 +183,16 @@ TEST_P(PhaseAnnouncements, EachPhaseIsNamedOnceAsItBeginsAndNothingWhileStopped)
     EXPECT_EQ(announced.size(), expected.size()) << "told after Stop";
 }
 
+TEST_F(Accessibility, ABeginAfterAStopInTheInhalationNamesTheInhalationAgain)
+{
+    window->SetLanguage(EnglishBase);
+    startOrStop();
+    tick();
+    startOrStop();
+    startOrStop();
+    EXPECT_EQ(announced, (std::vector<QString>{In, In}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, PhaseAnnouncements,
     testing::Values(

@@ -159,6 +159,17 @@ TEST_F(ScreenAwakeTest, AStopBeforeTheDesktopAnsweredStillGivesTheHoldBackOnASes
     startOrStop(); // at once, before the answer came
     awaitCalls(saver.calls, 2);
     EXPECT_EQ(saver.calls, (QStringList{Inhibit, "UnInhibit 42"}));
+
+    // Begun again before the answer came: the hold it brings is the new exercise's.
+    startOrStop();
+    startOrStop();
+    startOrStop();
+    awaitCalls(saver.calls, 3);
+    QTest::qWait(200);
+    EXPECT_EQ(saver.calls, (QStringList{Inhibit, "UnInhibit 42", Inhibit}));
+    startOrStop();
+    awaitCalls(saver.calls, 4);
+    EXPECT_EQ(saver.calls.last(), "UnInhibit 43");
 }
 
 TEST_F(WithoutAScreenSaver, ThePortalHoldsTheScreenAwakeUntilStopOrCloseOnASessionBus)
