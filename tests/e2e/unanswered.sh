@@ -82,10 +82,12 @@ first=$(xdotool getwindowname "$WINDOW")
 sleep 1.5
 [ "$(xdotool getwindowname "$WINDOW")" != "$first" ] ||
   { echo "FAIL: the caption stopped at $first while the sound server was silent"; exit 1; }
-xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
+# OK, in the box's lower right corner: a click reaches it whichever window has the focus.
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+xdotool mousemove $((BOX_X + BOX_WIDTH - 50)) $((BOX_Y + BOX_HEIGHT - 23)) click 1
 for _ in $(seq 50); do [ -z "$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null)" ] && break; sleep 0.1; done
 [ -z "$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null)" ] ||
-  { echo "FAIL: the box stayed open after Return"; exit 1; }
+  { echo "FAIL: the box stayed open after OK"; exit 1; }
 closeIt "silent sound server"
 grep -q ',beginner,10,7,1,0,,cue$' "$work/journal.csv" ||
   { echo "FAIL: the exercise was not journalled as the one second it lasted"; cat "$work/journal.csv"; exit 1; }
