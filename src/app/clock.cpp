@@ -11,6 +11,7 @@
 #include "core/exception.h"
 #include "messages/messagebox.h"
 #include "modes/modemap.h"
+#include "panel/gauge.h"
 #include "panel/timedisplay.h"
 #include "sound/cuecheck.h"
 #include "sound/cueplayer.h"
@@ -41,6 +42,7 @@ void TZelvanTimer::TimerTimer(QObject*)
         ClearLights();
     }
     m_actEndShown = CycleSecond == PDASeconds;
+    workOutSecond();
     if (ProgressItem->isChecked())
         ProgressProc();
     if (LightsItem->isChecked())
@@ -57,16 +59,21 @@ void TZelvanTimer::TimerTimer(QObject*)
         StartButtonClick(this);
 }
 
+void TZelvanTimer::workOutSecond()
+{
+    m_shownSecond = ModeMap::second(practiceMode(), CycleSecond, PDASeconds, ExhalationSeconds,
+                                    Gauge2->MaxValue());
+}
+
 void TZelvanTimer::tellSecond()
 {
-    const PracticeMode mode = practiceMode();
     const ExerciseSecond second{
         .cycleSecond = CycleSecond,
         .radSeconds = PDASeconds,
         .elapsedSeconds = m_elapsedSeconds,
         .actsCompleted = actsCompleted(),
-        .phase = ModeMap::phase(mode, CycleSecond, PDASeconds, ExhalationSeconds),
-        .cue = ModeMap::cue(mode, CycleSecond, PDASeconds, ExhalationSeconds),
+        .phase = m_shownSecond.phase,
+        .cue = m_shownSecond.cue,
     };
     if (second.phase != m_phase) {
         m_phase = second.phase;
@@ -81,6 +88,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         UserItem->menuAction()->setEnabled(false);
         StartButton->setText(LoadText(languageBase() + TextOffset::StopText));
         CycleSecond = 0;
+        workOutSecond();
         CycleShower->setText(timeText(SecondsToTime(0)));
         m_elapsedSeconds = 0;
         TotalTime = ElapsedTime(m_elapsedSeconds);
@@ -128,6 +136,14 @@ void TZelvanTimer::PlayWave(const QString& fileName)
 void TZelvanTimer::playCue(Cue cue)
 {
     PlayWave(cueFile(cue));
+}
+
+void TZelvanTimer::playSecondCue()
+{
+    cueGuard([this] {
+        if (m_shownSecond.cue)
+            playCue(*m_shownSecond.cue);
+    });
 }
 
 void TZelvanTimer::cueGuard(const std::function<void()>& body)

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "app/phaseannouncer.h"
+#include "listeners/phaseannouncer.h"
 #include "app/timepicker.h"
 #include "panel/showntextaccessible.h"
 

@@ -8,7 +8,7 @@
 
 #include "about/about.h"
 #include "app/mnemonics.h"
-#include "app/sessionkeeper.h"
+#include "listeners/sessionkeeper.h"
 #include "app/tagbutton.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"

@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "app/phaseannouncer.h"
-#include "app/sessionkeeper.h"
+#include "listeners/phaseannouncer.h"
+#include "listeners/sessionkeeper.h"
 #include "core/exception.h"
 #include "desktop/screenawake.h"
 #include "desktop/xlibbacklog.h"

@@ -67,8 +67,15 @@ void TZelvanTimer::applyProgress(const GaugeProgress& progress)
             gauges[i]->SetProgress(*progress[i]);
 }
 
+void TZelvanTimer::applyLights(const LampCalls& calls)
+{
+    for (const Lighting lighting : calls)
+        light(lighting);
+}
+
 void TZelvanTimer::redrawMap()
 {
+    workOutSecond();
     if (ProgressItem->isChecked())
         ProgressProc();
     if (LightsItem->isChecked())

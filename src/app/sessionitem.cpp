@@ -2,7 +2,7 @@
 #include "app/timer.h"
 
 #include "app/sessiondialog.h"
-#include "app/sessionkeeper.h"
+#include "listeners/sessionkeeper.h"
 
 void TZelvanTimer::SessionItemClick(QObject*)
 {

@@ -12,6 +12,7 @@
 #include "core/timevalue.h"
 #include "modes/breathing.h"
 #include "modes/exercise.h"
+#include "modes/modemap.h"
 #include "settings/timersettings.h"
 #include "sound/cue.h"
 
@@ -35,8 +36,9 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // applies it. The modes reach the window through the global `ZelvanTimer`.
 //
 // What the window does not draw itself (the journal, the screen-saver hold, any other view)
-// listens to the exercise's signals, connected in one place at creation; a listener that ends
-// the exercise does so through StartButtonClick, so that every stop is the same stop.
+// listens to the exercise's signals, connected in one place at creation. A listener that ends
+// the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
+// running exercise without it, telling exerciseEnded itself as the window goes.
 class SessionKeeper;
 
 class TZelvanTimer : public QMainWindow
@@ -80,8 +82,15 @@ public:
     void ClearLights();
     void SetLights(QColor shape1, QColor shape2, QColor shape3, QColor shape4);
     void light(Lighting lighting);
+    void applyLights(const LampCalls& calls);
     void applyLayout(const MapLayout& layout);
     void applyProgress(const GaugeProgress& progress);
+    // What the mode decided for the current second, as the RAD and period in force now have it:
+    // worked out at each tick and whenever the map is drawn again.
+    const ModeSecond& shownSecond() const { return m_shownSecond; }
+    // Plays the current second's cue, if it has one; a cue that fails stops the exercise once
+    // its second has been told, then says why.
+    void playSecondCue();
     // Gauges, then lamps, each only while its switch is on.
     void redrawMap();
 
@@ -209,6 +218,8 @@ private:
     void applyTexts(int base);
     int languageBase() const;
     PracticeMode practiceMode() const;
+    // Asks the mode for the current second.
+    void workOutSecond();
     // Tells the listeners the second just shown, and the phase when it changed.
     void tellSecond();
     ExerciseSummary summary(ExerciseEnd end) const;
@@ -232,6 +243,7 @@ private:
     long long m_actsCompleted = 0;
     bool m_actEndShown = false;
     Lighting m_phase = Lighting::Inhalation;
+    ModeSecond m_shownSecond;
     // An end decided within this tick (a cue that could not be played): the exercise stops so,
     // once the second has been told. The next stop is a Stop otherwise.
     std::optional<ExerciseEnd> m_endingAfterSecond;

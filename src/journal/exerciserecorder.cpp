@@ -17,19 +17,9 @@ void ExerciseRecorder::record(const ExerciseSummary& exercise)
 {
     if (exercise.durationSeconds < 1)
         return;
-    JournalEntry entry;
-    // In the offset of the moment it began, so the line reads as the user's own clock did.
-    entry.start = exercise.start.toOffsetFromUtc(exercise.start.offsetFromUtc());
-    entry.mode = exercise.mode;
-    entry.radSeconds = exercise.radSeconds;
-    entry.periodSeconds = exercise.periodSeconds;
-    entry.durationSeconds = exercise.durationSeconds;
-    entry.acts = exercise.actsCompleted;
-    entry.length = exercise.length;
-    entry.end = exercise.end;
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(QFileInfo(m_journalPath).path());
-    if (appendToJournal(m_journalPath, entry) || m_failureTold)
+    if (appendToJournal(m_journalPath, JournalEntry::of(exercise)) || m_failureTold)
         return;
     m_failureTold = true;
     const QString message =

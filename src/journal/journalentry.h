@@ -24,4 +24,18 @@ struct JournalEntry
     std::optional<ExerciseEnd> end;
 
     bool operator==(const JournalEntry&) const = default;
+
+    // The line an exercise that has just ended makes: its start in the offset of the moment it
+    // began, so that the line reads as the user's own clock did.
+    static JournalEntry of(const ExerciseSummary& exercise)
+    {
+        return {exercise.start.toOffsetFromUtc(exercise.start.offsetFromUtc()),
+                exercise.mode,
+                exercise.radSeconds,
+                exercise.periodSeconds,
+                exercise.durationSeconds,
+                exercise.actsCompleted,
+                exercise.length,
+                exercise.end};
+    }
 };

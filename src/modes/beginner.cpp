@@ -42,20 +42,15 @@ void TZelvanTimer::PDAChange4Beginner(QObject*)
 
 void BeginnerProgress()
 {
-    TZelvanTimer* w = ZelvanTimer;
-    w->applyProgress(BeginnerMap::progress(w->CycleSecond, w->PDASeconds, w->Gauge2->MaxValue()));
+    ZelvanTimer->applyProgress(ZelvanTimer->shownSecond().progress);
 }
 
 void BeginnerLights()
 {
-    for (Lighting lighting : BeginnerMap::lights(ZelvanTimer->CycleSecond, ZelvanTimer->PDASeconds))
-        ZelvanTimer->light(lighting);
+    ZelvanTimer->applyLights(ZelvanTimer->shownSecond().lights);
 }
 
 void BeginnerSounds()
 {
-    ZelvanTimer->cueGuard([] {
-        if (const auto cue = BeginnerMap::sound(ZelvanTimer->CycleSecond, ZelvanTimer->PDASeconds))
-            ZelvanTimer->playCue(*cue);
-    });
+    ZelvanTimer->playSecondCue();
 }

@@ -15,18 +15,24 @@ LampCalls lightsOf(PracticeMode mode, int c, int P, int E)
 
 } // namespace
 
-Lighting phase(PracticeMode mode, int c, int P, int E)
+ModeSecond second(PracticeMode mode, int c, int P, int E, int gauge2Maximum)
 {
+    const bool experienced = mode == PracticeMode::Experienced;
+    ModeSecond second{
+        .progress = experienced ? ProfiMap::progress(c, P, E, gauge2Maximum)
+                                : BeginnerMap::progress(c, P, gauge2Maximum),
+        .lights = lightsOf(mode, c, P, E),
+        .cue = experienced ? ProfiMap::sound(c, P, E) : BeginnerMap::sound(c, P),
+    };
     // Every unit lights its first second, so the walk back is at most a unit long.
-    for (int second = c; second >= 1; --second)
-        if (const std::optional<Lighting> last = lightsOf(mode, second, P, E).last())
-            return *last;
-    return Lighting::Inhalation;
-}
-
-std::optional<Cue> cue(PracticeMode mode, int c, int P, int E)
-{
-    return mode == PracticeMode::Experienced ? ProfiMap::sound(c, P, E) : BeginnerMap::sound(c, P);
+    for (int earlier = c; earlier >= 1; --earlier) {
+        if (const std::optional<Lighting> last =
+                earlier == c ? second.lights.last() : lightsOf(mode, earlier, P, E).last()) {
+            second.phase = *last;
+            break;
+        }
+    }
+    return second;
 }
 
 } // namespace ModeMap

@@ -6,14 +6,23 @@
 #include "modes/exercise.h"
 #include "sound/cue.h"
 
-// Either mode's map of the act, for those who follow an exercise without drawing it: for second
-// c of an act of P seconds with an exhalation period of E (Experienced mode only), the phase the
-// lamps show and the cue. Nothing here reads a lamp: the phase is known with the lamps off.
+// Everything either mode decides for one second of the act, worked out once: the gauges'
+// progress, the lamp calls and the cue, and the phase the lamps show after it (known with the
+// lamps off too). The window applies it and tells it; nothing here reads a widget.
+struct ModeSecond
+{
+    GaugeProgress progress;
+    LampCalls lights;
+    std::optional<Cue> cue;
+    Lighting phase = Lighting::Inhalation;
+};
+
 namespace ModeMap {
 
-// The lighting of the latest second up to c that lights a lamp: within an exhalation unit only
-// its first and its push second do. Inhalation before the first second, as Begin lights it.
-Lighting phase(PracticeMode mode, int c, int P, int E);
-std::optional<Cue> cue(PracticeMode mode, int c, int P, int E);
+// Second c of an act of P seconds with an exhalation period of E (Experienced mode only);
+// `gauge2Maximum` is what the middle gauge holds as its maximum. The phase is the lighting of
+// the latest second up to c that lights a lamp (within an exhalation unit only its first and
+// its push second do); inhalation before the first second, as Begin lights it.
+ModeSecond second(PracticeMode mode, int c, int P, int E, int gauge2Maximum);
 
 } // namespace ModeMap

@@ -44,23 +44,15 @@ void TZelvanTimer::PDAChange4Profi(QObject*)
 
 void ProfiProgress()
 {
-    TZelvanTimer* w = ZelvanTimer;
-    w->applyProgress(ProfiMap::progress(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds,
-                                        w->Gauge2->MaxValue()));
+    ZelvanTimer->applyProgress(ZelvanTimer->shownSecond().progress);
 }
 
 void ProfiLights()
 {
-    TZelvanTimer* w = ZelvanTimer;
-    for (Lighting lighting : ProfiMap::lights(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds))
-        w->light(lighting);
+    ZelvanTimer->applyLights(ZelvanTimer->shownSecond().lights);
 }
 
 void ProfiSounds()
 {
-    ZelvanTimer->cueGuard([] {
-        TZelvanTimer* w = ZelvanTimer;
-        if (const auto cue = ProfiMap::sound(w->CycleSecond, w->PDASeconds, w->ExhalationSeconds))
-            w->playCue(*cue);
-    });
+    ZelvanTimer->playSecondCue();
 }

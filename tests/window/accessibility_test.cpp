@@ -8,7 +8,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "app/phaseannouncer.h"
+#include "listeners/phaseannouncer.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "panel/gauge.h"

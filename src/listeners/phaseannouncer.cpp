@@ -1,4 +1,4 @@
-#include "app/phaseannouncer.h"
+#include "listeners/phaseannouncer.h"
 
 #include <QAccessible>
 

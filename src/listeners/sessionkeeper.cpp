@@ -1,4 +1,4 @@
-#include "app/sessionkeeper.h"
+#include "listeners/sessionkeeper.h"
 
 #include <QAction>
 #include <QLabel>
