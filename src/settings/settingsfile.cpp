@@ -42,6 +42,9 @@ constexpr std::array Keys{
     Key{"User", "Language", &TimerSettings::russian},
     Key{"Session", "Unit", &TimerSettings::sessionUnit, true},
     Key{"Session", "Amount", &TimerSettings::sessionAmount, true},
+    Key{"Lengthening", "Step", &TimerSettings::lengtheningStep, true},
+    Key{"Lengthening", "EveryActs", &TimerSettings::lengtheningEveryActs, true},
+    Key{"Lengthening", "Target", &TimerSettings::lengtheningTarget, true},
 };
 
 // The durations are times of day: a value a time picker cannot hold takes the default.

@@ -17,6 +17,11 @@ struct TimerSettings
     // decides what they mean.
     int sessionUnit = 0;
     int sessionAmount = 0;
+    // Lengthening the breath, as stored: seconds a rise adds (0 off), every how many acts, up
+    // to which RAD in seconds; Lengthening decides what they mean.
+    int lengtheningStep = 0;
+    int lengtheningEveryActs = 1;
+    int lengtheningTarget = 0;
 
     bool operator==(const TimerSettings&) const = default;
 };

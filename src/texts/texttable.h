@@ -89,6 +89,21 @@ inline constexpr int SessionComplete = 68;
 inline constexpr int HistoryLengthColumn = 69;
 inline constexpr int HistoryLengthMinutes = 70;
 inline constexpr int HistoryLengthActs = 71;
+// Lengthening the breath: its Setup item and dialog, and what the window shows of it (%1 the RAD
+// in force, %2 the next, %3 acts until it; %1 seconds a rise adds, %2 every how many acts, %3 up
+// to which RAD) and tells a screen reader at a rise (%1 the new RAD).
+inline constexpr int LengtheningItem = 72;
+inline constexpr int LengtheningCaption = 73;
+inline constexpr int LengtheningOff = 74;
+inline constexpr int LengtheningOn = 75;
+inline constexpr int LengtheningStep = 76;
+inline constexpr int LengtheningEvery = 77;
+inline constexpr int LengtheningTarget = 78;
+inline constexpr int LengtheningRunning = 79;
+inline constexpr int LengtheningNext = 80;
+inline constexpr int LengtheningReached = 81;
+inline constexpr int LengtheningSet = 82;
+inline constexpr int LengtheningRise = 83;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset
