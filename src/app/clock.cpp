@@ -40,6 +40,10 @@ void TZelvanTimer::TimerTimer(QObject*)
         CycleSecond = 1;
         ClearGauges();
         ClearLights();
+        // A RAD asked for at this boundary: the act that begins is breathed at it from its
+        // first second, laid out for it as a user's edit would be.
+        if (const std::optional<int> rad = std::exchange(m_radAtNextAct, std::nullopt))
+            setRad(*rad);
     }
     m_actEndShown = CycleSecond == PDASeconds;
     workOutSecond();
@@ -101,6 +105,8 @@ void TZelvanTimer::StartButtonClick(QObject*)
         m_startedAt = QDateTime::currentDateTime();
         m_actsCompleted = 0;
         m_actEndShown = false;
+        m_radAtBegin = m_userRad = PDASeconds;
+        m_radAtNextAct.reset();
         m_phase = Lighting::Inhalation;
         emit exerciseStarted();
         emit phaseChanged(Lighting::Inhalation);
@@ -110,6 +116,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         StartButton->Tag = 0;
         emit exerciseEnded(
             summary(std::exchange(m_endingAfterSecond, std::nullopt).value_or(ExerciseEnd::Stop)));
+        returnToUsersRad();
     }
 }
 
@@ -122,7 +129,8 @@ ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
             .durationSeconds = m_elapsedSeconds,
             .actsCompleted = actsCompleted(),
             .end = end,
-            .length = m_sessionLength};
+            .length = m_sessionLength,
+            .radStartSeconds = m_radAtBegin};
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)

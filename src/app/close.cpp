@@ -46,7 +46,8 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
 void TZelvanTimer::FormClose(QObject*)
 {
     TimerSettings settings;
-    settings.pda = PDASeconds;
+    // The RAD the user set, not one the running exercise has lengthened it to.
+    settings.pda = StartButton->Tag != 0 ? m_userRad : PDASeconds;
     settings.exhalationTime = ExhalationSeconds;
     settings.totalTime = TimeItem->isChecked();
     settings.cycleTime = SecondsItem->isChecked();
@@ -57,6 +58,9 @@ void TZelvanTimer::FormClose(QObject*)
     settings.russian = RussianItem->isChecked();
     settings.sessionUnit = int(m_sessionLength.unit);
     settings.sessionAmount = m_sessionLength.amount;
+    settings.lengtheningStep = m_lengthening.step;
+    settings.lengtheningEveryActs = m_lengthening.everyActs;
+    settings.lengtheningTarget = m_lengthening.target;
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);

@@ -61,5 +61,7 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
     else
         ProfiItemClick(this);
     m_sessionLength = SessionLength::of(settings.sessionUnit, settings.sessionAmount);
+    m_lengthening = Lengthening::of(settings.lengtheningStep, settings.lengtheningEveryActs,
+                                    settings.lengtheningTarget);
     SetLanguage(settings.russian ? RussianBase : EnglishBase);
 }

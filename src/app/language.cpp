@@ -8,6 +8,7 @@
 
 #include "about/about.h"
 #include "app/mnemonics.h"
+#include "listeners/lengthener.h"
 #include "listeners/sessionkeeper.h"
 #include "app/tagbutton.h"
 #include "panel/lamp.h"
@@ -88,10 +89,11 @@ void TZelvanTimer::applyTexts(int base)
                  {text(TextOffset::BeginnerItem), text(TextOffset::ProfiItem),
                   text(TextOffset::HistoryItem)});
     setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, SessionItem,
-                  LanguageItem->menuAction()},
+                  LengtheningItem, LanguageItem->menuAction()},
                  {text(TextOffset::TimeItem), text(TextOffset::SecondsItem),
                   text(TextOffset::LightsItem), text(TextOffset::ProgressItem),
-                  text(TextOffset::SoundsItem), text(TextOffset::SessionItem), text(LanguageMenu)});
+                  text(TextOffset::SoundsItem), text(TextOffset::SessionItem),
+                  text(TextOffset::LengtheningItem), text(LanguageMenu)});
     setMenuTexts({RussianItem, EnglishItem},
                  {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
     setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});
@@ -120,4 +122,6 @@ void TZelvanTimer::applyTexts(int base)
         lamps[i]->setAccessibleName(text(phaseOffset(phases[i])));
     if (m_session)
         m_session->refresh();
+    if (m_lengthener)
+        m_lengthener->refresh();
 }

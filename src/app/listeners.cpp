@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "listeners/lengthener.h"
 #include "listeners/phaseannouncer.h"
 #include "listeners/sessionkeeper.h"
 #include "core/exception.h"
@@ -58,4 +59,18 @@ void TZelvanTimer::connectListeners()
     auto* announcer = new PhaseAnnouncer(m_client);
     connect(this, &TZelvanTimer::phaseChanged, announcer,
             [this, announcer](Lighting phase) { announcer->announce(phaseName(phase)); });
+
+    // The breath lengthened act by act, as the user set it.
+    m_lengthener = new Lengthener(
+        {.lengthening = [this] { return m_lengthening; },
+         .languageBase = [this] { return languageBase(); },
+         .timeText = [this](int seconds) { return timeText(SecondsToTime(seconds)); },
+         .setRadAtNextAct = [this](std::optional<int> rad) { setRadAtNextAct(rad); },
+         .announce = [announcer](const QString& text) { announcer->announce(text); }},
+        LengtheningLabel, LengtheningItem, this);
+    connect(this, &TZelvanTimer::exerciseStarted, m_lengthener,
+            [this] { m_lengthener->started(PDASeconds); });
+    connect(this, &TZelvanTimer::secondShown, m_lengthener, &Lengthener::second);
+    connect(this, &TZelvanTimer::radChanged, m_lengthener, &Lengthener::radChanged);
+    connect(this, &TZelvanTimer::exerciseEnded, m_lengthener, &Lengthener::ended);
 }

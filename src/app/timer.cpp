@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -30,6 +31,8 @@ namespace {
 // no longer fit.
 constexpr QSize OuterSize(589, 529);
 constexpr QSize ClientSize(581, 485);
+// The map's left edge in the client, where the line below it begins too.
+constexpr int MapLeft = 6;
 
 QFont faceOf(const QString& family, int pixelSize, bool bold = false)
 {
@@ -123,6 +126,8 @@ void TZelvanTimer::createMenus()
     for (QAction* sw : {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem})
         sw->setChecked(true);
     SessionItem = item(SetupItem, "SessionItem", &TZelvanTimer::SessionItemClick, false);
+    LengtheningItem =
+        item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);
     LanguageItem = menu(SetupItem->addMenu(QString()), "LanguageItem");
     RussianItem = item(LanguageItem, "RussianItem", &TZelvanTimer::RussianItemClick, true);
     EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);
@@ -133,13 +138,25 @@ void TZelvanTimer::createMenus()
 
 void TZelvanTimer::createControls()
 {
-    auto* scroll = new QScrollArea(this);
+    auto* central = new QWidget(this);
+    auto* scroll = new QScrollArea(central);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     m_client = new QWidget;
     m_client->setFixedSize(ClientSize);
     scroll->setWidget(m_client);
-    setCentralWidget(scroll);
+    // The line the window leaves free below the map, for what the exercise has to say beyond
+    // it; shown only when it says something, so that the client keeps all the room otherwise.
+    LengtheningLabel = new QLabel(central);
+    LengtheningLabel->setObjectName(QStringLiteral("LengtheningLabel"));
+    LengtheningLabel->setContentsMargins(MapLeft, 0, 0, 0);
+    LengtheningLabel->hide();
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroll, 1);
+    column->addWidget(LengtheningLabel);
+    setCentralWidget(central);
 
     TimeGroupBox = place(new QGroupBox(m_client), "TimeGroupBox", {6, 2, 191, 61});
     TimeShower = place(new TimeDisplay(TimeGroupBox), "TimeShower", {2, 15, 187, 44});
@@ -157,12 +174,12 @@ void TZelvanTimer::createControls()
     const TimeFormat& pickerFormat = m_services.timeFormat;
     PDAPicker = place(new TimePicker(pickerFormat, ParamGroupBox), "PDAPicker", {8, 32, 87, 21});
     PDAPicker->setTimeOfDay(SecondsToTime(10));
-    connect(PDAPicker, &TimePicker::edited, this,
-            [this] { (this->*m_pdaPickerChange)(PDAPicker); });
+    connect(PDAPicker, &TimePicker::edited, this, [this] { radPickerChanged(true); });
     Period = place(new TimePicker(pickerFormat, ParamGroupBox), "Period", {100, 32, 85, 21});
     Period->setTimeOfDay(SecondsToTime(7));
     Period->setEnabled(false);
-    connect(Period, &TimePicker::edited, this, [this] { PDAChange4Profi(Period); });
+    // The period has a picker only in Experienced mode, whose RAD change handler takes both.
+    connect(Period, &TimePicker::edited, this, [this] { radPickerChanged(true); });
     for (TimePicker* picker : {PDAPicker, Period})
         picker->installEventFilter(this);
     StartButton = place(new TagButton(ParamGroupBox), "StartButton", {58, 66, 83, 25});

@@ -12,6 +12,7 @@
 #include "core/timevalue.h"
 #include "modes/breathing.h"
 #include "modes/exercise.h"
+#include "modes/lengthening.h"
 #include "modes/modemap.h"
 #include "settings/timersettings.h"
 #include "sound/cue.h"
@@ -39,6 +40,7 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // listens to the exercise's signals, connected in one place at creation. A listener that ends
 // the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
 // running exercise without it, telling exerciseEnded itself as the window goes.
+class Lengthener;
 class SessionKeeper;
 
 class TZelvanTimer : public QMainWindow
@@ -108,6 +110,16 @@ public:
     // For a listener of secondShown: the exercise ends once this second has been told, with
     // `end` unless the second already ends it otherwise (a cue that could not be played).
     void endAfterThisSecond(ExerciseEnd end);
+    // Setup, Lengthen the breath…: asks how the breath is lengthened in the exercises to come.
+    void LengtheningItemClick(QObject* Sender);
+    const Lengthening& lengthening() const { return m_lengthening; }
+    void setLengthening(const Lengthening& lengthening);
+    // For a listener: the act that follows the one running is breathed at `radSeconds` from its
+    // first second, as if the user had set it in the RAD picker at the boundary; nothing
+    // withdraws one asked for.
+    void setRadAtNextAct(std::optional<int> radSeconds);
+    // Sets the RAD picker as the program does, the mode's limits applied: not the user's edit.
+    void setRad(int radSeconds);
 
     // The display switches.
     void TimeItemClick(QObject* Sender);
@@ -146,6 +158,7 @@ public:
     QAction* ProgressItem = nullptr;
     QAction* SoundsItem = nullptr;
     QAction* SessionItem = nullptr;
+    QAction* LengtheningItem = nullptr;
     QMenu* LanguageItem = nullptr;
     QAction* RussianItem = nullptr;
     QAction* EnglishItem = nullptr;
@@ -177,6 +190,9 @@ public:
     QLabel* DrawInLabel = nullptr;
     // What is left of a session with a length, the length set, or that it is complete.
     QLabel* SessionLabel = nullptr;
+    // Below the map, where the window leaves a line free: how the breath is being lengthened;
+    // hidden while there is nothing to say.
+    QLabel* LengtheningLabel = nullptr;
 
     QTimer* Timer = nullptr;
 
@@ -193,6 +209,8 @@ signals:
     void secondShown(const ExerciseSecond& second);
     // Stop, a cue that could not be played, or the window closing while it ran.
     void exerciseEnded(const ExerciseSummary& exercise);
+    // The RAD in force changed, by the user's edit or by the program, running or not.
+    void radChanged(int radSeconds, bool byUser);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -220,6 +238,10 @@ private:
     PracticeMode practiceMode() const;
     // Asks the mode for the current second.
     void workOutSecond();
+    // Runs the RAD picker's change handler, and tells what it did to the RAD.
+    void radPickerChanged(bool byUser);
+    // The exercise has ended: a RAD the program raised goes back to the user's.
+    void returnToUsersRad();
     // Tells the listeners the second just shown, and the phase when it changed.
     void tellSecond();
     ExerciseSummary summary(ExerciseEnd end) const;
@@ -250,6 +272,15 @@ private:
     // The length of the sessions to come, kept in the settings.
     SessionLength m_sessionLength;
     SessionKeeper* m_session = nullptr;
+    // How the breath is lengthened in the exercises to come, kept in the settings; the RAD the
+    // running one began at, and the one its next act is to be breathed at.
+    Lengthening m_lengthening;
+    int m_radAtBegin = 0;
+    std::optional<int> m_radAtNextAct;
+    // The RAD the user set last: the program's rises belong to the exercise, and the picker
+    // returns to this one when it ends; it is the one kept in the settings.
+    int m_userRad = 0;
+    Lengthener* m_lengthener = nullptr;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;

@@ -22,6 +22,11 @@ struct JournalEntry
     // has neither.
     SessionLength length;
     std::optional<ExerciseEnd> end;
+    // The RAD when it began; a line written before the journal kept it has none, and was not
+    // lengthened.
+    std::optional<int> radStartSeconds;
+
+    int radAtStart() const { return radStartSeconds.value_or(radSeconds); }
 
     bool operator==(const JournalEntry&) const = default;
 
@@ -36,6 +41,7 @@ struct JournalEntry
                 exercise.durationSeconds,
                 exercise.actsCompleted,
                 exercise.length,
-                exercise.end};
+                exercise.end,
+                exercise.radStartSeconds};
     }
 };

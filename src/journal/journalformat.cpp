@@ -12,9 +12,11 @@ namespace {
 
 constexpr std::string_view BeginnerName = "beginner";
 constexpr std::string_view ExperiencedName = "experienced";
-// The fields every line has, and those of the length and the end after them.
+// The fields every line has, those of the length and the end after them, and the RAD at the
+// start after those.
 constexpr int RequiredFields = 6;
-constexpr int FieldCount = 8;
+constexpr int EndedFields = 8;
+constexpr int FieldCount = 9;
 
 constexpr std::array<std::pair<ExerciseEnd, std::string_view>, 4> EndNames{{
     {ExerciseEnd::Stop, "stop"},
@@ -86,7 +88,7 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
     entry.periodSeconds = *period;
     entry.durationSeconds = *duration;
     entry.acts = *acts;
-    if (fields.count == FieldCount) {
+    if (fields.count >= EndedFields) {
         const auto end = std::find_if(EndNames.begin(), EndNames.end(),
                                       [&](const auto& name) { return name.second == field[7]; });
         const auto length = SessionLength::fromJournalText(std::string(field[6]));
@@ -95,6 +97,8 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
             entry.length = *length;
         }
     }
+    if (fields.count == FieldCount)
+        entry.radStartSeconds = wholeNumber(field[8], SecondsPerDay - 1);
     return entry;
 }
 
@@ -127,6 +131,10 @@ std::string journalLine(const JournalEntry& entry)
         for (const auto& [end, name] : EndNames)
             if (end == *entry.end)
                 line += name;
+        if (entry.radStartSeconds) {
+            line += ',';
+            line += std::to_string(*entry.radStartSeconds);
+        }
     }
     line += '\n';
     return line;

@@ -9,12 +9,14 @@
 #include "journal/journalentry.h"
 
 // journal.csv: a header line, then one line per exercise, oldest first:
-//   start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end
-//   2026-12-16T07:30:05+03:00,beginner,10,7,600,60,10min,length
-// The session length is empty when none was set; the end is stop, cue, close or length. Lines
-// written before the last two columns were kept end after acts, and read as they always did.
+//   start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds
+//   2026-12-16T07:30:05+03:00,beginner,12,7,600,60,10min,length,10
+// The session length is empty when none was set; the end is stop, cue, close or length; the RAD
+// at the start differs from rad_seconds, the RAD at the end, where the breath was lengthened.
+// Lines written before the last three columns were kept end after acts, and those written
+// before the last one after the end; both read as they always did.
 inline constexpr std::string_view JournalHeader =
-    "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end";
+    "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds";
 
 // The line of one exercise, its line end included.
 std::string journalLine(const JournalEntry& entry);
@@ -37,7 +39,7 @@ inline constexpr long long LongestExerciseSeconds = 100LL * 24 * 60 * 60;
 inline constexpr int DaysAheadAllowed = 1;
 
 // Reads every exercise it can, as of the local date `today`. A length and an end that do not
-// read as such are taken for none, and fields after the eighth, which a later version may add,
+// read as such are taken for none, and fields after the ninth, which a later version may add,
 // are ignored without being kept, so a line of any width costs nothing for its width; a header may
 // stand on any line, as when two programs began the file at once. A last line without its line end
 // is no exercise yet: it may have been cut short.

@@ -51,6 +51,9 @@ struct ExerciseSummary
     ExerciseEnd end = ExerciseEnd::Stop;
     // The session length set when it began.
     SessionLength length;
+    // The RAD when it began: another than at its end where the breath was lengthened, or the
+    // user changed it.
+    int radStartSeconds = 0;
 
     bool operator==(const ExerciseSummary&) const = default;
 };

@@ -50,7 +50,7 @@ QDateTime at(const char* isoDateTime)
 
 JournalEntry exercise(const char* start, long long seconds, long long acts = 0)
 {
-    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}};
+    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}, {}};
 }
 
 // Each exercise read, written back as its line: what was read, field by field.
@@ -70,7 +70,7 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
         const char* line;
     };
     const Row rows[] = {
-        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}},
+        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}},
          "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
         // A zero offset is written as one, not as "Z"; a negative one keeps its half hour.
         {{at("2026-01-02T23:59:59Z"),
@@ -80,9 +80,10 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
           8640000,
           123456789012,
           {},
+          {},
           {}},
          "2026-01-02T23:59:59+00:00,experienced,86399,3,8640000,123456789012\n"},
-        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}},
+        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}, {}},
          "2026-03-08T00:00:00-03:30,beginner,3,7,1,0\n"},
     };
     for (const Row& row : rows) {
@@ -272,9 +273,9 @@ protected:
     QTemporaryDir folder;
     QString path = folder.filePath(JournalFileName);
     const JournalEntry first = {
-        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}};
+        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}};
     const JournalEntry second = {
-        at("2026-12-16T20:00:00+03:00"), PracticeMode::Experienced, 90, 20, 1800, 20, {}, {}};
+        at("2026-12-16T20:00:00+03:00"), PracticeMode::Experienced, 90, 20, 1800, 20, {}, {}, {}};
 };
 
 TEST_F(JournalFile, BeginsANewFileWithItsHeaderAndAddsEachLineAtTheEnd)
@@ -457,6 +458,7 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
         SessionLength length;
         std::optional<ExerciseEnd> end;
         const char* writtenBack; // nullptr: as read
+        std::optional<int> radStart = std::nullopt;
     };
     const Row rows[] = {
         {"2026-12-16T07:30:05+03:00,beginner,7,7,63,9,1min,length\n",
@@ -476,6 +478,17 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
          {SessionLength::Unit::Acts, 30},
          ExerciseEnd::Close,
          nullptr},
+        // The RAD at the start, where the breath was lengthened from 8 to 10 seconds; one that
+        // does not read as a RAD is taken for none, as on a line from before it was kept.
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop,8\n",
+         {},
+         ExerciseEnd::Stop,
+         nullptr,
+         8},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop,86400\n",
+         {},
+         ExerciseEnd::Stop,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop\n"},
         // Written before the journal kept them: read as always.
         {"2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n", {}, std::nullopt, nullptr},
         // A length or an end that does not read as one is taken for none.
@@ -497,10 +510,13 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
         ASSERT_EQ(read.entries.size(), 1u) << row.line;
         EXPECT_EQ(read.entries[0].length, row.length) << row.line;
         EXPECT_EQ(read.entries[0].end, row.end) << row.line;
+        EXPECT_EQ(read.entries[0].radStartSeconds, row.radStart) << row.line;
+        EXPECT_EQ(read.entries[0].radAtStart(), row.radStart.value_or(read.entries[0].radSeconds))
+            << row.line;
         EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack ? row.writtenBack : row.line);
     }
-    EXPECT_EQ(JournalHeader,
-              "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end");
+    EXPECT_EQ(JournalHeader, "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,"
+                             "end,rad_start_seconds");
 }
 
 TEST(SessionLengthOf, StoredValuesOutOfRangeMeanOff)

@@ -65,7 +65,7 @@ Shown shown(std::string_view text, QDate today = Today)
 
 JournalEntry exercise(QDateTime start, long long seconds)
 {
-    return {start, PracticeMode::Beginner, 10, 7, seconds, seconds / 10, {}, ExerciseEnd::Stop};
+    return {start, PracticeMode::Beginner, 10, 7, seconds, seconds / 10, {}, ExerciseEnd::Stop, {}};
 }
 
 constexpr int PerDay = 75;

@@ -294,6 +294,7 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
                                                1200,
                                                13,
                                                {},
+                                               {},
                                                {}})));
     userSets(window->PDAPicker, 10);
     exercise(60);
@@ -406,6 +407,7 @@ TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestF
                              60 + i,
                              6,
                              {},
+                             {},
                              {}});
     }
     writeJournal(QByteArray::fromStdString(text));
@@ -432,8 +434,8 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     ASSERT_EQ(away.time(), QTime(14, 0));
     writeJournal(QByteArray::fromStdString(
         std::string(JournalHeader) + "\n" +
-        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}}) +
-        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}})));
+        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}}) +
+        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}})));
     openHistory([&](QDialog* dialog) {
         const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
         ASSERT_EQ(table->rowCount(), 2);
@@ -467,8 +469,8 @@ TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
         const char* note;
         int rows;
     };
-    const std::string good =
-        journalLine({QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}});
+    const std::string good = journalLine(
+        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}});
     const Row rows[] = {
         {"no journal yet", QByteArray(), false, "No exercises recorded yet.", 0},
         {"two lines unreadable",
@@ -554,7 +556,7 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
     QTemporaryDir folder;
     const QString journal = folder.filePath(JournalFileName);
     ASSERT_TRUE(appendToJournal(
-        journal, {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}}));
+        journal, {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}}));
     int rows = -1;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();

@@ -44,7 +44,7 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
               QStringList(
                   {"UserItem[BeginnerItem ProfiItem - HistoryItem]",
                    "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem SessionItem "
-                   "LanguageItem[RussianItem EnglishItem]]",
+                   "LengtheningItem LanguageItem[RussianItem EnglishItem]]",
                    "HelpItem[AboutItem]"}));
 }
 
@@ -224,6 +224,7 @@ TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
         {"Progress bars", "Индикаторы", text(&TZelvanTimer::ProgressItem)},
         {"Sounds", "Звуки", text(&TZelvanTimer::SoundsItem)},
         {"Session length…", "Длительность занятия…", text(&TZelvanTimer::SessionItem)},
+        {"Lengthen the breath…", "Удлинять дыхание…", text(&TZelvanTimer::LengtheningItem)},
         {"Language", "Язык", title(&TZelvanTimer::LanguageItem)},
         {"Russian", "Русский", text(&TZelvanTimer::RussianItem)},
         {"English", "Английский", text(&TZelvanTimer::EnglishItem)},

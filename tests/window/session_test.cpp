@@ -95,7 +95,8 @@ TEST_P(SessionEnds, OnTheLastSecondOfTheActThatCompletesIt)
     EXPECT_TRUE(window->UserItem->menuAction()->isEnabled());
     EXPECT_TRUE(window->SessionItem->isEnabled());
     const QString line = journal().split('\n', Qt::SkipEmptyParts).last();
-    EXPECT_TRUE(line.endsWith(QString::fromStdString("," + row.length.journalText() + ",length")))
+    EXPECT_TRUE(line.endsWith(QString::fromStdString("," + row.length.journalText() + ",length," +
+                                                     std::to_string(row.rad))))
         << qPrintable(line);
 }
 
@@ -158,8 +159,8 @@ TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
     const QStringList lines = journal().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QString::fromLatin1(JournalHeader.data()));
-    EXPECT_TRUE(lines[1].endsWith(",12,1,1min,stop")) << qPrintable(lines[1]);
-    EXPECT_TRUE(lines[2].endsWith(",5,0,1min,close")) << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[1].endsWith(",12,1,1min,stop,10")) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].endsWith(",5,0,1min,close,10")) << qPrintable(lines[2]);
 }
 
 TEST_F(Session, TheLastActsCuesAreFollowedByTheClosingCueAndAMissingOneEndsQuietly)

@@ -1,0 +1,115 @@
+#include "app/lengtheningdialog.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "app/timepicker.h"
+#include "core/face.h"
+#include "core/scaling.h"
+#include "texts/texttable.h"
+
+namespace {
+// What the dialog offers when the lengthening is off: a second a step, every act, ten seconds
+// past the RAD set.
+constexpr int OfferedStep = 1;
+constexpr int OfferedEveryActs = 1;
+constexpr int OfferedRise = 10;
+} // namespace
+
+LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
+                                     const TimeFormat& format, int base, int pixelsPerInch,
+                                     QWidget* parent)
+    : QDialog(parent)
+{
+    using namespace TextOffset;
+    const auto text = [base](int offset) { return LoadText(base + offset); };
+    const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
+    setObjectName(QStringLiteral("LengtheningDialog"));
+    setWindowTitle(text(LengtheningCaption));
+    setFont(windowFace(pixelsPerInch));
+
+    Off = new QRadioButton(text(LengtheningOff), this);
+    On = new QRadioButton(text(LengtheningOn), this);
+    Step = new QSpinBox(this);
+    Step->setRange(1, Lengthening::MostStep);
+    EveryActs = new QSpinBox(this);
+    EveryActs->setRange(1, Lengthening::MostEveryActs);
+    Target = new TimePicker(format, this);
+    Target->setObjectName(QStringLiteral("Target"));
+    Target->setMinimumTime(QTime(0, 0, 1));
+    const bool on = !current.isOff();
+    Step->setValue(on ? current.step : OfferedStep);
+    EveryActs->setValue(on ? current.everyActs : OfferedEveryActs);
+    Target->setTimeOfDay(SecondsToTime(
+        on ? current.target : std::min(radSeconds + OfferedRise, Lengthening::LargestRad)));
+    (on ? On : Off)->setChecked(true);
+
+    auto* stepLabel = new QLabel(text(LengtheningStep), this);
+    auto* everyLabel = new QLabel(text(LengtheningEvery), this);
+    auto* targetLabel = new QLabel(text(LengtheningTarget), this);
+    // Each value is named by its label for a screen reader, and follows the choice.
+    for (const auto& [label, field] : {std::pair<QLabel*, QWidget*>{stepLabel, Step},
+                                       {everyLabel, EveryActs},
+                                       {targetLabel, Target}}) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+        connect(On, &QRadioButton::toggled, field, &QWidget::setEnabled);
+        connect(On, &QRadioButton::toggled, label, &QWidget::setEnabled);
+        field->setEnabled(on);
+        label->setEnabled(on);
+    }
+
+    auto* choices = new QGridLayout;
+    choices->setHorizontalSpacing(scaled(8));
+    choices->addWidget(Off, 0, 0, 1, 2);
+    choices->addWidget(On, 1, 0, 1, 2);
+    choices->addWidget(stepLabel, 2, 0);
+    choices->addWidget(Step, 2, 1);
+    choices->addWidget(everyLabel, 3, 0);
+    choices->addWidget(EveryActs, 3, 1);
+    choices->addWidget(targetLabel, 4, 0);
+    choices->addWidget(Target, 4, 1);
+    choices->setColumnMinimumWidth(0, scaled(16));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(text(SessionOK));
+    buttons->button(QDialogButtonBox::Cancel)->setText(text(Cancel));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(scaled(12), scaled(12), scaled(12), scaled(12));
+    layout->setSpacing(scaled(12));
+    layout->addLayout(choices);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(Off, On);
+    setTabOrder(On, Step);
+    setTabOrder(Step, EveryActs);
+    setTabOrder(EveryActs, Target);
+}
+
+Lengthening LengtheningDialog::lengthening() const
+{
+    if (!On->isChecked())
+        return {};
+    return Lengthening::of(Step->value(), EveryActs->value(), Target->seconds());
+}
+
+std::optional<Lengthening> askLengthening(const Lengthening& current, int radSeconds,
+                                          const TimeFormat& format, int base, int pixelsPerInch,
+                                          QWidget* parent)
+{
+    LengtheningDialog dialog(current, radSeconds, format, base, pixelsPerInch, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.lengthening();
+}

@@ -1,0 +1,275 @@
+// The breath lengthened within an exercise, as the window shows it.
+#include <map>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/lengtheningdialog.h"
+#include "app/tagbutton.h"
+#include "app/timepicker.h"
+#include "listeners/phaseannouncer.h"
+#include "panel/gauge.h"
+#include "panel/lamp.h"
+#include "windowfixture.h"
+
+namespace {
+
+// The map as painted at one second: the three gauges and the four lamps.
+using MapLook = std::vector<QImage>;
+
+MapLook lookOf(TZelvanTimer* window)
+{
+    MapLook look;
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             window->Gauge1, window->Gauge2, window->Gauge3, window->Shape1, window->Shape2,
+             window->Shape3, window->Shape4})
+        look.push_back(part->grab().toImage());
+    return look;
+}
+
+struct LengthenedRun
+{
+    const char* what;
+    bool experienced;
+    int period;
+    int rad;
+    Lengthening lengthening;
+    // The RAD of each act, from the first.
+    std::vector<int> acts;
+};
+
+class LengtheningRuns : public WindowTest, public testing::WithParamInterface<LengthenedRun>
+{
+protected:
+    void setUp(int rad)
+    {
+        window->SetLanguage(EnglishBase);
+        window->show();
+        if (GetParam().experienced) {
+            window->ProfiItemClick(window.get());
+            userSets(window->Period, GetParam().period);
+        }
+        userSets(window->PDAPicker, rad);
+    }
+};
+
+TEST_P(LengtheningRuns, EachActIsDrawnAsAnActOfItsOwnRad)
+{
+    const LengthenedRun& run = GetParam();
+    setUp(run.rad);
+    window->setLengthening(run.lengthening);
+    std::vector<std::pair<int, int>> seconds; // RAD, second of the act
+    std::vector<MapLook> looks;
+    QStringList rises;
+    QStringList heard;
+    QObject::connect(window.get(), &TZelvanTimer::radChanged, [&](int rad, bool byUser) {
+        rises << QStringLiteral("%1%2").arg(rad).arg(byUser ? " by the user" : "");
+    });
+    QObject::connect(window.get(), &TZelvanTimer::secondShown, [&](const ExerciseSecond& s) {
+        seconds.emplace_back(s.radSeconds, s.cycleSecond);
+        // The picker shows the RAD in force.
+        EXPECT_EQ(window->PDAPicker->seconds(), s.radSeconds);
+    });
+    startOrStop();
+    int total = 0;
+    for (const int rad : run.acts)
+        total += rad;
+    const PhaseAnnouncer* announcer = window->findChild<PhaseAnnouncer*>();
+    for (int n = 0; n < total; ++n) {
+        tick();
+        looks.push_back(lookOf(window.get()));
+        // What a screen reader heard last as each act after the first began.
+        if (seconds.size() > 1 && seconds.back().second == 1)
+            heard << announcer->said();
+    }
+    // Every act whole at its RAD: its seconds run 1 to the RAD, and no act has two.
+    std::vector<std::pair<int, int>> expected;
+    for (const int rad : run.acts)
+        for (int c = 1; c <= rad; ++c)
+            expected.emplace_back(rad, c);
+    ASSERT_EQ(seconds, expected);
+    // Told at each rise, by the program; a screen reader hears the last.
+    QStringList risesExpected;
+    QStringList heardExpected;
+    for (std::size_t i = 1; i < run.acts.size(); ++i) {
+        const bool rose = run.acts[i] != run.acts[i - 1];
+        if (rose)
+            risesExpected << QString::number(run.acts[i]);
+        heardExpected << (rose ? QStringLiteral("RAD 0:00:%1").arg(run.acts[i], 2, 10, QChar('0'))
+                               : QStringLiteral("Inhalation"));
+    }
+    EXPECT_EQ(rises, risesExpected);
+    // The new RAD after the phase the act begins with, which the same second tells first.
+    EXPECT_EQ(heard, heardExpected);
+    startOrStop();
+    // The picker returns to the RAD the exercise began at.
+    EXPECT_EQ(window->PDAPicker->seconds(), run.rad);
+    EXPECT_EQ(window->PDASeconds, run.rad);
+
+    // Each second as an exercise at that act's RAD, unlengthened, draws it.
+    std::map<int, std::vector<MapLook>> plain;
+    for (const int rad : run.acts) {
+        if (plain.count(rad))
+            continue;
+        restart();
+        setUp(rad);
+        startOrStop();
+        for (int c = 1; c <= rad; ++c) {
+            tick();
+            plain[rad].push_back(lookOf(window.get()));
+        }
+    }
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        const auto [rad, c] = seconds[i];
+        EXPECT_TRUE(looks[i] == plain[rad][std::size_t(c - 1)])
+            << "second " << c << " of an act of " << rad;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LengtheningRuns,
+    testing::Values(LengthenedRun{"Beginner", false, 7, 9, {3, 1, 15}, {9, 12, 15, 15}},
+                    LengthenedRun{"Experienced", true, 2, 6, {2, 2, 9}, {6, 6, 8, 8, 9, 9}}),
+    [](const testing::TestParamInfo<LengthenedRun>& info) { return std::string(info.param.what); });
+
+class Lengthened : public WindowTest
+{};
+
+TEST_F(Lengthened, TheLabelSaysWhereTheRadGoesAndAUsersEditIsKept)
+{
+    window->SetLanguage(EnglishBase);
+    window->show();
+    QLabel* label = window->LengtheningLabel;
+    userSets(window->PDAPicker, 10);
+    // Off: nothing shown, and the window is as it always was.
+    EXPECT_TRUE(label->isHidden());
+    window->setLengthening({1, 2, 12});
+    EXPECT_EQ(label->text(), "Lengthening: +1 s every 2 acts up to 0:00:12");
+    EXPECT_TRUE(label->isVisible());
+    startOrStop();
+    EXPECT_FALSE(window->LengtheningItem->isEnabled());
+    tick();
+    EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 in 2 acts");
+    tick(9);
+    EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 in 1 acts");
+    tick(10);
+    EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 from the next act");
+    tick();
+    EXPECT_EQ(window->PDASeconds, 11);
+    // The user's own RAD, mid-act: kept, and lengthened from at the next step.
+    userSets(window->PDAPicker, 20);
+    tick(19 + 20);
+    EXPECT_EQ(label->text(), "RAD 0:00:20, target reached");
+    EXPECT_EQ(window->PDASeconds, 20);
+    startOrStop();
+    EXPECT_TRUE(window->LengtheningItem->isEnabled());
+    // The user's RAD is theirs: the picker keeps it.
+    EXPECT_EQ(window->PDASeconds, 20);
+    // The journal keeps both RADs; the settings the user's.
+    window->close();
+    QFile journal(programFolder.filePath("journal.csv"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(journal.readAll().trimmed().endsWith(",stop,10"));
+    QFile settings(settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    EXPECT_TRUE(stored.contains("PDA=20"));
+    EXPECT_TRUE(stored.contains("[Lengthening]\nStep=1\nEveryActs=2\nTarget=12\n"))
+        << stored.data();
+}
+
+TEST_F(Lengthened, AWindowClosedDuringARiseKeepsTheRadTheExerciseBeganAt)
+{
+    userSets(window->PDAPicker, 10);
+    window->setLengthening({5, 1, 30});
+    startOrStop();
+    tick(10 + 1);
+    ASSERT_EQ(window->PDASeconds, 15);
+    window->show();
+    ASSERT_TRUE(window->close());
+    QFile settings(settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("PDA=10"));
+}
+
+TEST_F(Lengthened, AHostileSectionMeansOffOrIsBounded)
+{
+    for (const char* section : {"[Lengthening]\nStep=-5\nEveryActs=1\nTarget=20\n",
+                                "[Lengthening]\nStep=abc\nEveryActs=1\nTarget=20\n",
+                                "[Lengthening]\nStep=1\nEveryActs=1000\nTarget=20\n",
+                                "[Lengthening]\nStep=1\nEveryActs=1\nTarget=99999999999\n",
+                                "[Lengthening]\r\nStep=61\r\nEveryActs=1\r\nTarget=20\r\n"}) {
+        SCOPED_TRACE(section);
+        storedSettings = QByteArray("[Timer settings]\nPDA=10\n") + section;
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(storedSettings);
+        file.close();
+        restart();
+        EXPECT_TRUE(window->lengthening().isOff());
+        startOrStop();
+        tick(25);
+        EXPECT_EQ(window->PDASeconds, 10);
+        startOrStop();
+    }
+    // Repeated keys: the first counts. A target below the RAD holds it.
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Timer settings]\nPDA=10\n[Lengthening]\nStep=2\nStep=9\nEveryActs=1\nTarget=5\n");
+    file.close();
+    restart();
+    EXPECT_EQ(window->lengthening(), (Lengthening{2, 1, 5}));
+    startOrStop();
+    tick(25);
+    EXPECT_EQ(window->PDASeconds, 10);
+}
+
+TEST_F(Lengthened, TheDialogIsUsedByKeyboardAndCancelKeepsTheSetting)
+{
+    window->SetLanguage(EnglishBase);
+    userSets(window->PDAPicker, 10);
+    const auto answer = [](const std::function<void(LengtheningDialog*)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<LengtheningDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QApplication::setActiveWindow(dialog);
+            act(dialog);
+        });
+    };
+    answer([](LengtheningDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Lengthen the breath");
+        EXPECT_TRUE(dialog->Off->isChecked());
+        EXPECT_FALSE(dialog->Step->isEnabled());
+        // Down from Off to On, then Tab to each value.
+        dialog->Off->setFocus();
+        QTest::keyClick(dialog->Off, Qt::Key_Down);
+        EXPECT_TRUE(dialog->On->isChecked());
+        QTest::keyClick(dialog->On, Qt::Key_Tab);
+        EXPECT_TRUE(dialog->Step->hasFocus());
+        QTest::keyClick(dialog->Step, Qt::Key_Up);
+        QTest::keyClick(dialog->Step, Qt::Key_Tab);
+        EXPECT_TRUE(dialog->EveryActs->hasFocus());
+        dialog->EveryActs->selectAll();
+        QTest::keyClicks(dialog->EveryActs, "3");
+        QTest::keyClick(dialog->EveryActs, Qt::Key_Return);
+    });
+    window->LengtheningItem->trigger();
+    EXPECT_EQ(window->lengthening(), (Lengthening{2, 3, 20}));
+    answer([](LengtheningDialog* dialog) {
+        EXPECT_TRUE(dialog->On->isChecked());
+        EXPECT_EQ(dialog->Step->value(), 2);
+        dialog->Off->setChecked(true);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    window->LengtheningItem->trigger();
+    EXPECT_EQ(window->lengthening(), (Lengthening{2, 3, 20}));
+}
+
+} // namespace
