@@ -29,7 +29,8 @@ JournalEntry exerciseOn(int daysAgo)
             600,
             60,
             {},
-            ExerciseEnd::Stop};
+            ExerciseEnd::Stop,
+            10};
 }
 
 // `lines` exercises, two a day, the latest today.

@@ -2,7 +2,8 @@
 
 #include <QRgb>
 
-// The program's own colours for the lamps and the gauges; everything else takes the palette.
+// The program's own colours for the lamps, the gauges and History's chart; everything else takes
+// the palette.
 namespace Colors {
 inline constexpr QRgb Silver = qRgb(192, 192, 192);
 inline constexpr QRgb Yellow = qRgb(255, 255, 0);
@@ -12,4 +13,7 @@ inline constexpr QRgb Navy = qRgb(0, 0, 128);
 inline constexpr QRgb Gray = qRgb(128, 128, 128);
 inline constexpr QRgb Black = qRgb(0, 0, 0);
 inline constexpr QRgb White = qRgb(255, 255, 255);
+// History's points of the longest RAD a day: apart from the navy minutes, on the chart's light
+// face whatever the desktop's palette.
+inline constexpr QRgb RadPoint = qRgb(230, 120, 0);
 } // namespace Colors

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -84,6 +85,15 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     ChartView->setAccessibleDescription(
         text(TextOffset::HistoryChartSummary).arg(minutesText(total)).arg(practised));
     layout->addWidget(ChartView);
+
+    LongestRad = new QLabel(this);
+    LongestRad->setObjectName(QStringLiteral("LongestRad"));
+    if (const auto& longest = reading.contents.longestRad)
+        LongestRad->setText(text(TextOffset::HistoryLongestRad)
+                                .arg(clockText(longest->longestRad()),
+                                     dateText(longest->start.toLocalTime().date())));
+    LongestRad->setVisible(!LongestRad->text().isEmpty());
+    layout->addWidget(LongestRad);
 
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("Note"));
@@ -210,6 +220,44 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
     chart->addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
 
+    // The path of the RAD beside the minutes: a point on each day practised, on an axis of its
+    // own at the right.
+    const std::vector<std::optional<int>> rads = longestRadPerDay(contents.entries, today);
+    LongestRads = new QScatterSeries;
+    LongestRads->setName(text(TextOffset::HistoryRadAxis));
+    LongestRads->setColor(QColor(Colors::RadPoint));
+    LongestRads->setBorderColor(QColor(Colors::Black));
+    LongestRads->setMarkerSize(scaled(9));
+    int longest = 0;
+    for (std::size_t i = 0; i < rads.size(); ++i) {
+        if (rads[i]) {
+            LongestRads->append(double(i), *rads[i]);
+            longest = std::max(longest, *rads[i]);
+        }
+    }
+    connect(LongestRads, &QScatterSeries::hovered, this,
+            [this, days](const QPointF& point, bool over) {
+                const auto index = std::size_t(std::lround(point.x()));
+                if (!over || index >= days.size()) {
+                    QToolTip::hideText();
+                    return;
+                }
+                QToolTip::showText(QCursor::pos(), text(TextOffset::HistoryRadTip)
+                                                       .arg(dateText(days[index].day),
+                                                            clockText(std::lround(point.y()))));
+            });
+    chart->addSeries(LongestRads);
+    LongestRads->attachAxis(dayAxis);
+    auto* radAxis = new QValueAxis;
+    radAxis->setRange(0, std::max(10, longest));
+    radAxis->applyNiceNumbers();
+    radAxis->setLabelFormat(QStringLiteral("%g"));
+    radAxis->setLabelsFont(labels);
+    radAxis->setTitleFont(labels);
+    radAxis->setTitleText(text(TextOffset::HistoryRadAxis));
+    chart->addAxis(radAxis, Qt::AlignRight);
+    LongestRads->attachAxis(radAxis);
+
     auto* minuteAxis = new QValueAxis;
     minuteAxis->setRange(0, std::max(5.0, std::ceil(most)));
     minuteAxis->applyNiceNumbers();
@@ -242,7 +290,11 @@ void HistoryWindow::fillTable(const JournalContents& contents)
             dateText(start.date()),
             start.time().toString(QStringLiteral("HH:mm")),
             text(entry.mode == PracticeMode::Experienced ? ProfiItem : BeginnerItem),
-            clockText(entry.radSeconds),
+            // Where the breath was lengthened, from where to where.
+            entry.radAtStart() != entry.radSeconds
+                ? clockText(entry.radAtStart()) + QStringLiteral(" → ") +
+                      clockText(entry.radSeconds)
+                : clockText(entry.radSeconds),
             clockText(entry.periodSeconds),
             clockText(entry.durationSeconds),
             QString::number(entry.acts),
@@ -256,7 +308,10 @@ void HistoryWindow::fillTable(const JournalContents& contents)
             Exercises->setItem(row, column, cell);
         }
     }
-    Exercises->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its texts, a lengthened RAD's "start → end" included; the last
+    // takes what is left.
+    Exercises->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Exercises->horizontalHeader()->setStretchLastSection(true);
 }
 
 void ShowHistory(const QString& journalPath, int base, int pixelsPerInch, QWidget* parent)

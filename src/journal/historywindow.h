@@ -10,10 +10,12 @@ class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QScatterSeries;
 class QTableWidget;
 
-// What the journal holds, drawn: minutes per day for the last days up to `today` as bars, and
-// the latest exercises as a table, newest first. It only shows; it never writes.
+// What the journal holds, drawn: minutes per day for the last days up to `today` as bars with the
+// longest RAD of each day as points, the longest RAD ever, and the latest exercises as a table,
+// newest first. It only shows; it never writes.
 class HistoryWindow : public QDialog
 {
 public:
@@ -23,6 +25,10 @@ public:
     QChartView* ChartView = nullptr;
     // One value per day, oldest first.
     QBarSet* Minutes = nullptr;
+    // A point on each day practised, at the longest RAD reached that day.
+    QScatterSeries* LongestRads = nullptr;
+    // The longest RAD ever reached, and when; hidden before the first exercise.
+    QLabel* LongestRad = nullptr;
     // Unreadable lines, an unreadable journal, or no exercise yet; hidden when none applies.
     QLabel* Note = nullptr;
     QTableWidget* Exercises = nullptr;

@@ -42,6 +42,8 @@ void JournalDigest::addLines(std::string_view lines)
 {
     JournalContents read = parseJournal(lines, m_today);
     m_contents.skippedLines += read.skippedLines;
+    if (read.longestRad)
+        m_contents.weigh(*read.longestRad);
     m_contents.entries.insert(m_contents.entries.end(),
                               std::make_move_iterator(read.entries.begin()),
                               std::make_move_iterator(read.entries.end()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include <QDateTime>
@@ -27,6 +28,8 @@ struct JournalEntry
     std::optional<int> radStartSeconds;
 
     int radAtStart() const { return radStartSeconds.value_or(radSeconds); }
+    // The longest RAD it was breathed at: where the breath was lengthened, the one it ended at.
+    int longestRad() const { return std::max(radSeconds, radAtStart()); }
 
     bool operator==(const JournalEntry&) const = default;
 

@@ -155,9 +155,10 @@ JournalContents parseJournal(std::string_view text, QDate today)
         const Fields fields = fieldsOf(line);
         if (fields.field[0] == "start")
             continue;
-        if (auto entry = end != std::string_view::npos ? entryOf(fields, today) : std::nullopt)
+        if (auto entry = end != std::string_view::npos ? entryOf(fields, today) : std::nullopt) {
+            contents.weigh(*entry);
             contents.entries.push_back(*entry);
-        else
+        } else
             ++contents.skippedLines;
     }
     return contents;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,15 @@ struct JournalContents
     std::vector<JournalEntry> entries;
     // Lines that are neither blank, nor a header, nor an exercise; they stay in the file.
     int skippedLines = 0;
+    // The exercise that first reached the longest RAD of them all, if there is one.
+    std::optional<JournalEntry> longestRad;
+
+    // Takes `entry` in as the one of the longest RAD, if it passes the one so far.
+    void weigh(const JournalEntry& entry)
+    {
+        if (!longestRad || entry.longestRad() > longestRad->longestRad())
+            longestRad = entry;
+    }
 };
 
 // What ends a last line found without its line end before the next line is added: a line cut

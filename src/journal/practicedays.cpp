@@ -17,6 +17,21 @@ std::vector<DayMinutes> minutesPerDay(const std::vector<JournalEntry>& entries, 
     return result;
 }
 
+std::vector<std::optional<int>> longestRadPerDay(const std::vector<JournalEntry>& entries,
+                                                 QDate today, int days)
+{
+    std::vector<std::optional<int>> result(static_cast<std::size_t>(days));
+    const QDate first = today.addDays(1 - days);
+    for (const JournalEntry& entry : entries) {
+        const qint64 index = first.daysTo(entry.start.date());
+        if (index < 0 || index >= days)
+            continue;
+        std::optional<int>& longest = result[std::size_t(index)];
+        longest = std::max(longest.value_or(0), entry.longestRad());
+    }
+    return result;
+}
+
 std::vector<JournalEntry> latestFirst(const std::vector<JournalEntry>& entries, std::size_t count)
 {
     std::vector<JournalEntry> latest(entries.rbegin(), entries.rend());

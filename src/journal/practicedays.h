@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <QDate>
@@ -23,6 +24,11 @@ struct DayMinutes
 // time it started in, even when it went on past midnight.
 std::vector<DayMinutes> minutesPerDay(const std::vector<JournalEntry>& entries, QDate today,
                                       int days = HistoryDays);
+
+// The longest RAD reached on each of the `days` days up to `today`, oldest first, as
+// minutesPerDay counts days: none on a day without practice.
+std::vector<std::optional<int>> longestRadPerDay(const std::vector<JournalEntry>& entries,
+                                                 QDate today, int days = HistoryDays);
 
 // The latest `count` exercises by their start, newest first; of two that started at the same
 // moment, the one written later comes first.

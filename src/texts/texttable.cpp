@@ -97,6 +97,9 @@ constexpr std::array Table{
     Entry{20081, "RAD %1, target reached"},
     Entry{20082, "Lengthening: +%1 s every %2 acts up to %3"},
     Entry{20083, "RAD %1"},
+    Entry{20084, "Longest RAD, s"},
+    Entry{20085, "Longest RAD reached: %1, on %2"},
+    Entry{20086, "%1: longest RAD %2"},
     Entry{20101, "Description."},
     Entry{20103, "The program helps you master the breathing technique. To breathe, set the "
                  "desired respiratory act duration (RAD) and press the <Begin> button."},
@@ -225,6 +228,9 @@ constexpr std::array Table{
     Entry{30081, "ПДА %1, цель достигнута"},
     Entry{30082, "Удлинение: +%1 с, актов между шагами: %2, до %3"},
     Entry{30083, "ПДА %1"},
+    Entry{30084, "Наибольший ПДА, с"},
+    Entry{30085, "Наибольший достигнутый ПДА: %1, впервые %2"},
+    Entry{30086, "%1: наибольший ПДА %2"},
     Entry{30101, "Описание."},
     Entry{30103, "Программа помогает освоить дыхательную методику. Чтобы дышать, установите нужную "
                  "продолжительность дыхательного акта (ПДА) и нажмите кнопку <Начать>."},

@@ -104,6 +104,11 @@ inline constexpr int LengtheningNext = 80;
 inline constexpr int LengtheningReached = 81;
 inline constexpr int LengtheningSet = 82;
 inline constexpr int LengtheningRise = 83;
+// History's path of the RAD: the chart's second axis, the longest RAD ever (%1 the RAD, %2 the
+// day it was first reached), and a day's point (%1 the day, %2 its longest RAD).
+inline constexpr int HistoryRadAxis = 84;
+inline constexpr int HistoryLongestRad = 85;
+inline constexpr int HistoryRadTip = 86;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

@@ -31,6 +31,7 @@ struct Shown
     int skippedLines = 0;
     bool readable = true;
     bool empty = true;
+    std::optional<JournalEntry> longestRad;
 
     bool operator==(const Shown&) const = default;
 };
@@ -52,7 +53,8 @@ Shown shown(const JournalReading& reading, QDate today = Today)
                  latestFirst(reading.contents.entries, HistoryRows),
                  reading.contents.skippedLines,
                  reading.readable,
-                 reading.contents.entries.empty()};
+                 reading.contents.entries.empty(),
+                 reading.contents.longestRad};
     for (const DayMinutes& day : minutesPerDay(reading.contents.entries, today))
         result.minutes.push_back(day.minutes);
     return result;
@@ -63,9 +65,19 @@ Shown shown(std::string_view text, QDate today = Today)
     return shown(JournalReading{parseJournal(text, today), true}, today);
 }
 
+// Its RAD lengthened from 10 seconds to one that grows with its length, so that the longest of
+// all is one exercise among many.
 JournalEntry exercise(QDateTime start, long long seconds)
 {
-    return {start, PracticeMode::Beginner, 10, 7, seconds, seconds / 10, {}, ExerciseEnd::Stop, {}};
+    return {start,
+            PracticeMode::Beginner,
+            int(10 + seconds % 97),
+            7,
+            seconds,
+            seconds / 10,
+            {},
+            ExerciseEnd::Stop,
+            10};
 }
 
 constexpr int PerDay = 75;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -372,6 +373,61 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
 }
 
 // History keeps what it read between openings; what the program adds meanwhile is read on.
+// The path of the RAD: a point on each day practised at its longest RAD, the longest ever (here
+// from long before the charted days) as a figure, and a lengthened exercise's RAD as start → end;
+// in both languages and on both palettes, the points painted in their colour.
+TEST_F(Journal, HistoryShowsThePathOfTheRad)
+{
+    const QDate today = QDate::currentDate();
+    const auto line = [](QDate day, int rad, int radAtStart) {
+        const QDateTime start(day, QTime(8, 0));
+        return journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                            PracticeMode::Beginner,
+                            rad,
+                            7,
+                            600,
+                            50,
+                            {},
+                            ExerciseEnd::Stop,
+                            radAtStart});
+    };
+    writeJournal(QByteArray::fromStdString(
+        std::string(JournalHeader) + "\n" + line(today.addDays(-200), 30, 30) +
+        line(today.addDays(-1), 12, 10) + line(today, 10, 10) + line(today, 15, 11)));
+    for (const bool russian : {false, true}) {
+        window->SetLanguage(russian ? RussianBase : EnglishBase);
+        for (const bool dark : {false, true}) {
+            QPalette palette = QApplication::palette();
+            if (dark)
+                palette.setColor(QPalette::Window, Qt::black);
+            QApplication::setPalette(palette);
+            openHistory([&](QDialog* dialog) {
+                const auto* history = static_cast<HistoryWindow*>(dialog);
+                const QList<QPointF> points = history->LongestRads->points();
+                EXPECT_EQ(points, (QList<QPointF>{{28, 12}, {29, 15}}));
+                const QString longestEver =
+                    russian
+                        ? QString::fromUtf8("Наибольший достигнутый ПДА: 0:00:30, впервые ") +
+                              today.addDays(-200).toString("dd.MM.yyyy")
+                        : "Longest RAD reached: 0:00:30, on " +
+                              QLocale(QLocale::English).toString(today.addDays(-200), "d MMM yyyy");
+                EXPECT_EQ(history->LongestRad->text(), longestEver);
+                EXPECT_TRUE(history->LongestRad->isVisible());
+                const QTableWidget* table = history->Exercises;
+                EXPECT_EQ(rowTexts(table, 0).value(3), QString::fromUtf8("0:00:11 → 0:00:15"));
+                EXPECT_EQ(rowTexts(table, 1).value(3), "0:00:10");
+                const QImage chart = history->ChartView->grab().toImage();
+                int pointPixels = 0;
+                for (int y = 0; y < chart.height(); ++y)
+                    for (int x = 0; x < chart.width(); ++x)
+                        pointPixels += chart.pixel(x, y) == Colors::RadPoint ? 1 : 0;
+                EXPECT_GT(pointPixels, 20) << "the points are not painted";
+            });
+        }
+    }
+    QApplication::setPalette(QPalette());
+}
+
 TEST_F(Journal, AnExerciseJournalledSinceTheLastOpeningShowsAtTheNext)
 {
     userSets(window->PDAPicker, 10);
