@@ -242,6 +242,7 @@ void TZelvanTimer::scaleTo(int pixelsPerInch)
     scaleFont(this);
     m_client->setFixedSize(scaledLength(ClientSize.width(), pixelsPerInch),
                            scaledLength(ClientSize.height(), pixelsPerInch));
+    LengtheningLabel->setContentsMargins(scaledLength(MapLeft, pixelsPerInch), 0, 0, 0);
     for (QWidget* control : controls()) {
         QRect g = scaledRect(control->geometry(), pixelsPerInch);
         if (control == PDAPicker || control == Period)

@@ -1,12 +1,16 @@
 // The breath lengthened within an exercise, as the window shows it.
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -273,3 +277,76 @@ TEST_F(Lengthened, TheDialogIsUsedByKeyboardAndCancelKeepsTheSetting)
 }
 
 } // namespace
+
+using Fit = std::tuple<const char*, int>; // a locale, pixels per inch
+
+class LengtheningLineFits : public WindowTest, public testing::WithParamInterface<Fit>
+{
+protected:
+    void SetUp() override
+    {
+        timeLocale = QString::fromLatin1(std::get<0>(GetParam()));
+        pixelsPerInch = std::get<1>(GetParam());
+        WindowTest::SetUp();
+    }
+};
+
+// The line below the map: whole in either language and mode at any RAD, the longest times of
+// the locale included, and over no control; at the designed resolution it costs the client no
+// room, so nothing scrolls.
+TEST_P(LengtheningLineFits, WholeInEveryLocaleAndOverNoControl)
+{
+    QLabel* line = window->LengtheningLabel;
+    window->show();
+    QApplication::processEvents();
+    const QSize before = window->size();
+    window->setLengthening({60, 100, 86399});
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), before);
+    const QScrollArea* scroll = window->findChild<QScrollArea*>();
+    if (pixelsPerInch == 96) {
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    const auto check = [&](const char* when) {
+        QApplication::processEvents();
+        ASSERT_TRUE(line->isVisible()) << when;
+        EXPECT_LE(line->sizeHint().width(), line->width()) << qPrintable(line->text()) << when;
+        const QRect shown(line->mapTo(window.get(), QPoint()), line->size());
+        // A control is seen only within the scrolled view, where the window is too small for
+        // the client.
+        const QRect view(scroll->viewport()->mapTo(window.get(), QPoint()),
+                         scroll->viewport()->size());
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control == line || !control->isVisible() || control->isWindow() ||
+                control->parentWidget() != window->MapGroupBox)
+                continue;
+            const QRect place =
+                QRect(control->mapTo(window.get(), QPoint()), control->size()) & view;
+            EXPECT_FALSE(place.intersects(shown)) << qPrintable(control->objectName()) << when;
+        }
+    };
+    for (const int base : {EnglishBase, RussianBase}) {
+        window->SetLanguage(base);
+        check("stopped");
+        for (const bool experienced : {false, true}) {
+            if (experienced)
+                window->ProfiItemClick(window.get());
+            // The widest times of a day, running.
+            userSets(window->PDAPicker, 12 * 3600 + 59 * 60 + 38);
+            startOrStop();
+            tick();
+            check("running");
+            startOrStop();
+        }
+        window->BeginnerItemClick(window.get());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LengtheningLineFits,
+                         testing::Combine(testing::Values("en_US", "ru_RU", "de_DE", "ja_JP",
+                                                          "ar_EG", "hi_IN"),
+                                          testing::Values(96, 144)),
+                         [](const testing::TestParamInfo<Fit>& info) {
+                             return std::string(std::get<0>(info.param)) + "_at_" +
+                                    std::to_string(std::get<1>(info.param)) + "dpi";
+                         });
