@@ -189,6 +189,45 @@ TEST_F(Lengthened, TheLabelSaysWhereTheRadGoesAndAUsersEditIsKept)
         << stored.data();
 }
 
+// A session length counts lengthened acts as acts and minutes as minutes, and still ends on the
+// last second of a whole act.
+TEST_F(Lengthened, ASessionOfActsOrMinutesEndsOnTheLastSecondOfAWholeAct)
+{
+    struct Case
+    {
+        SessionLength length;
+        int rad;
+        Lengthening lengthening;
+        int endsAt;
+        long long acts;
+        int radAtTheEnd;
+    };
+    for (const Case& c :
+         {Case{{SessionLength::Unit::Acts, 3}, 5, {1, 1, 10}, 5 + 6 + 7, 3, 7},
+          Case{{SessionLength::Unit::Minutes, 1}, 20, {10, 1, 40}, 20 + 30 + 40, 3, 40}}) {
+        restart();
+        std::vector<ExerciseSummary> ended;
+        QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+                         [&](const ExerciseSummary& e) { ended.push_back(e); });
+        userSets(window->PDAPicker, c.rad);
+        window->setLengthening(c.lengthening);
+        window->setSessionLength(c.length);
+        startOrStop();
+        int took = 0;
+        while (window->StartButton->Tag != 0 && took < 500) {
+            tick();
+            ++took;
+        }
+        EXPECT_EQ(took, c.endsAt);
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(ended[0].end, ExerciseEnd::Length);
+        EXPECT_EQ(ended[0].actsCompleted, c.acts);
+        EXPECT_EQ(ended[0].radSeconds, c.radAtTheEnd);
+        EXPECT_EQ(ended[0].radStartSeconds, c.rad);
+        EXPECT_EQ(window->PDASeconds, c.rad);
+    }
+}
+
 TEST_F(Lengthened, AWindowClosedDuringARiseKeepsTheRadTheExerciseBeganAt)
 {
     userSets(window->PDAPicker, 10);
