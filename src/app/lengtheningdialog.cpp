@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTime>
-#include <QVBoxLayout>
 
+#include "app/dialogframe.h"
 #include "app/timepicker.h"
-#include "core/face.h"
 #include "core/scaling.h"
 #include "texts/texttable.h"
 
@@ -33,8 +30,6 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     const auto text = [base](int offset) { return LoadText(base + offset); };
     const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
     setObjectName(QStringLiteral("LengtheningDialog"));
-    setWindowTitle(text(LengtheningCaption));
-    setFont(windowFace(pixelsPerInch));
 
     Off = new QRadioButton(text(LengtheningOff), this);
     On = new QRadioButton(text(LengtheningOn), this);
@@ -78,19 +73,7 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     choices->addWidget(targetLabel, 4, 0);
     choices->addWidget(Target, 4, 1);
     choices->setColumnMinimumWidth(0, scaled(16));
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(text(SessionOK));
-    buttons->button(QDialogButtonBox::Cancel)->setText(text(Cancel));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(scaled(12), scaled(12), scaled(12), scaled(12));
-    layout->setSpacing(scaled(12));
-    layout->addLayout(choices);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    frameDialog(this, text(LengtheningCaption), choices, base, pixelsPerInch);
     setTabOrder(Off, On);
     setTabOrder(On, Step);
     setTabOrder(Step, EveryActs);

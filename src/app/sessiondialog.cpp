@@ -1,13 +1,10 @@
 #include "app/sessiondialog.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
-#include "core/face.h"
+#include "app/dialogframe.h"
 #include "core/scaling.h"
 #include "texts/texttable.h"
 
@@ -19,8 +16,6 @@ SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsP
     const auto text = [base](int offset) { return LoadText(base + offset); };
     const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
     setObjectName(QStringLiteral("SessionDialog"));
-    setWindowTitle(text(SessionCaption));
-    setFont(windowFace(pixelsPerInch));
 
     Off = new QRadioButton(text(SessionOff), this);
     Minutes = new QRadioButton(text(SessionMinutes), this);
@@ -59,19 +54,7 @@ SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsP
     choices->addWidget(MinutesAmount, 1, 1);
     choices->addWidget(Acts, 2, 0);
     choices->addWidget(ActsAmount, 2, 1);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(text(SessionOK));
-    buttons->button(QDialogButtonBox::Cancel)->setText(text(Cancel));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(scaled(12), scaled(12), scaled(12), scaled(12));
-    layout->setSpacing(scaled(12));
-    layout->addLayout(choices);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    frameDialog(this, text(SessionCaption), choices, base, pixelsPerInch);
 }
 
 SessionLength SessionDialog::length() const
