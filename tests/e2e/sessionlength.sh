@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A session of one minute at RAD 7 in the real window, sounds on: it ends by itself on the last
 # second of its ninth act, 63 s after Begin, with the button back to Begin, "Session complete"
-# beside the map, and one journal line ending in 1min,length; the program goes on running.
+# beside the map, and one journal line ending in 1min,length,7; the program goes on running.
 # Run under xvfb-run: sessionlength.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
@@ -30,7 +30,7 @@ done
 took=$(($(date +%s) - began))
 line=$(tail -1 "$journal" 2>/dev/null || true)
 case $line in
-  *,beginner,7,7,63,9,1min,length) ;;
+  *,beginner,7,7,63,9,1min,length,7) ;;
   *) echo "FAIL: the journal's last line is '$line'"; exit 1 ;;
 esac
 [ "$took" -ge 62 ] && [ "$took" -le 67 ] || { echo "FAIL: it ended after $took s"; exit 1; }

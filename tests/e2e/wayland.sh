@@ -41,6 +41,6 @@ status=0
 wait $pid || status=$?
 [ "$status" = 0 ] || { echo "FAIL: SIGTERM ended it with status $status"; cat "$folder/stderr"; exit 1; }
 grep -q '^PDA=10' "$folder/program/timer.ini" || { echo "FAIL: no settings written"; exit 1; }
-[ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close$' "$folder/program/journal.csv")" = 1 ] ||
+[ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10$' "$folder/program/journal.csv")" = 1 ] ||
   { echo "FAIL: the exercise was not journalled"; cat "$folder/program/journal.csv"; exit 1; }
 echo "wayland: 1 passed, 0 failed"
