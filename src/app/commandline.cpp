@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,9 +36,23 @@ int answer(const QString& text)
     return 1;
 }
 
-} // namespace
+// Whether the window would have nothing to open on: no display, no compositor and no platform
+// chosen, where the toolkit would end the program with a core dump.
+bool withoutDisplay(int argc, char* argv[])
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform" ||
+            argument.starts_with("-platform=") || argument.starts_with("--platform="))
+            return false;
+    }
+    return true;
+}
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+std::optional<int> answerOptions(int argc, char* argv[])
 {
     if (argc < 2)
         return std::nullopt;
@@ -79,4 +94,18 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
         return answer(
             QStringLiteral("%1 %2\n").arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION)));
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char* argv[])
+{
+    const std::optional<int> answered = answerOptions(argc, argv);
+    if (answered || !withoutDisplay(argc, argv))
+        return answered;
+    std::fprintf(stderr,
+                 "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                 "start %s from a desktop session, or on a virtual screen: xvfb-run -a %s\n",
+                 argc > 0 ? argv[0] : "zelvan", argc > 0 ? argv[0] : "zelvan");
+    return 1;
 }

@@ -5,5 +5,7 @@
 // The command line, answered before the window (and the display it needs) is made: --help and
 // --version print and end the program with 0, an option it does not know prints why and the
 // usage and ends it with 2. The toolkit's own options (-platform, -style, …) are let through
-// for the application object. Empty: go on and show the window. Needs no application object.
+// for the application object. Where there is no display to open the window on (and no platform
+// chosen), it says so and how to get one, and ends the program with 1. Empty: go on and show
+// the window. Needs no application object.
 std::optional<int> answerCommandLine(int argc, char* argv[]);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line with no display at all: --help and --version answer and end with 0, an
 # unknown option or an argument says why on standard error and ends with 2, and the toolkit's
-# own options are let through.
+# own options are let through; with no display at all, it says so in one line and ends with 1.
 # Usage: commandline.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -25,6 +25,7 @@ expect "--version" 0 "Zelvan 1.4" out --version
 expect "an unknown option" 2 "Unknown option 'bogus'." err --bogus
 expect "an argument" 2 "Unexpected argument 'journal.csv'." err journal.csv
 expect "the toolkit's options with --version" 0 "Zelvan 1.4" out -platform offscreen -style Fusion --version
+expect "no display" 1 "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start $program from a desktop session, or on a virtual screen: xvfb-run -a $program" err
 # An answer that cannot be written is no answer.
 for option in --version --help; do
   got=0
@@ -32,4 +33,4 @@ for option in --version --help; do
   [ "$got" = 1 ] || { echo "FAIL: $option to a full disk: status $got"; failures=$((failures + 1)); }
 done
 [ "$failures" = 0 ] || exit 1
-echo "command line: 8 passed, 0 failed"
+echo "command line: 9 passed, 0 failed"

@@ -1,11 +1,11 @@
 // Lengthening the breath: when the RAD rises and to what, act by act.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "../common/testname.h"
 #include "modes/lengthening.h"
 
 namespace {
@@ -53,13 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Path{"a hand edit in between", {1, 2, 30}, 10, 4, 20, {10, 10, 11, 20, 21, 21, 22}},
         Path{"off", {}, 10, 0, 0, {10, 10, 10}},
         Path{"at the largest RAD", {60, 1, 86399}, 86390, 0, 0, {86390, 86399, 86399}}),
-    [](const testing::TestParamInfo<Path>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<Path>& info) { return testName(info.param.what); });
 
 TEST(Lengthening, StoredValuesOutOfRangeMeanOffAndActsUntilTheRiseCountDown)
 {

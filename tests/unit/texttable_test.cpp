@@ -19,6 +19,18 @@ TEST(LoadText, GivesEachLanguagesTextByBaseAndOffset)
     }
 }
 
+// Every offset before the About text is used, in both languages or in neither: a text added in
+// one language only fails here.
+TEST(LoadText, EveryTextHasBothLanguages)
+{
+    for (int offset = 1; offset < TextOffset::AboutFirstLine; ++offset)
+        EXPECT_EQ(LoadText(EnglishBase + offset).isEmpty(),
+                  LoadText(RussianBase + offset).isEmpty())
+            << offset;
+    for (int offset = 1; offset <= TextOffset::HistoryRadTip; ++offset)
+        EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty()) << offset;
+}
+
 TEST(LoadText, TheAboutTextHasTheSameParagraphsInBothLanguages)
 {
     // Offsets without a text give the empty lines between paragraphs and sections.

@@ -216,7 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
             10,
             3,
             11,
-            {{0, In}, {3, Out}, {5, Push}, {6, Out}, {8, Push}, {9, Out}, {10, Draw}, {11, In}}}));
+            {{0, In}, {3, Out}, {5, Push}, {6, Out}, {8, Push}, {9, Out}, {10, Draw}, {11, In}}}),
+    [](const testing::TestParamInfo<Announcing>& info) {
+        const Announcing& run = info.param;
+        return std::string(run.experienced ? "Experienced" : "Beginner") + "_RAD" +
+               std::to_string(run.rad) + "_period" + std::to_string(run.period);
+    });
 
 TEST_F(Accessibility, ANewExerciseTellsItsFirstPhaseAgainAndTheLanguageInForce)
 {

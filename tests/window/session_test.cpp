@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "../common/testname.h"
 #include "app/sessiondialog.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Its fourth second was shown as one of five: the act is cut short, not counted.
         Ending{"lowered to the one before", false, 5, 7, {Unit::Acts, 2}, 4, 4, 12, 2},
         Ending{"lowered below the one before", false, 5, 7, {Unit::Acts, 2}, 4, 3, 10, 2},
-        Ending{"set equal during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 5, 10, 2}));
+        Ending{"set equal during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 5, 10, 2}),
+    [](const testing::TestParamInfo<Ending>& info) { return testName(info.param.what); });
 
 TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
 {
