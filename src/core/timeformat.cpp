@@ -59,6 +59,30 @@ bool isTimeField(QChar c)
 }
 
 // Where the run of unquoted `letter`s begins, or -1.
+qsizetype fieldAt(const QString& format, const std::vector<bool>& plain, QChar letter);
+
+// The toolkit's parser reads past the end of the text it parses (seen under AddressSanitizer,
+// with Ewe's "ŋdi" and "ɣetrɔ") where a locale's AM and PM texts differ in length and the field
+// changes the case of a letter outside ASCII in them; a picker parses as the check here does.
+// Such a locale's times go without the field.
+bool amPmReadsSafely(const QLocale& locale, const QString& format, const std::vector<bool>& plain)
+{
+    const bool upper = fieldAt(format, plain, u'A') >= 0;
+    const bool lower = fieldAt(format, plain, u'a') >= 0;
+    if (!upper && !lower)
+        return true;
+    if (locale.amText().size() == locale.pmText().size())
+        return true;
+    for (const QString& text : {locale.amText(), locale.pmText()}) {
+        const QString cased = upper ? text.toUpper() : text.toLower();
+        for (qsizetype i = 0; i < text.size() && i < cased.size(); ++i)
+            if (text[i].unicode() >= 128 && cased[i] != text[i])
+                return false;
+    }
+    return true;
+}
+
+// Where the run of unquoted `letter`s begins, or -1.
 qsizetype fieldAt(const QString& format, const std::vector<bool>& plain, QChar letter)
 {
     for (qsizetype i = 0; i < format.size(); ++i)
@@ -132,6 +156,8 @@ bool readsBack(const QLocale& locale, const QString& format)
             !isTimeField(format[i]))
             return false;
     if (fieldAt(format, plain, u's') < 0)
+        return false;
+    if (!amPmReadsSafely(locale, format, plain))
         return false;
     const QTime probes[] = {QTime(0, 0, 0), QTime(0, 0, 7), QTime(12, 0, 0), QTime(13, 5, 9),
                             QTime(23, 59, 59)};

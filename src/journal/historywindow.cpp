@@ -154,7 +154,8 @@ QString HistoryWindow::lengthText(const JournalEntry& entry) const
     if (entry.length.unit == SessionLength::Unit::Minutes)
         length = text(TextOffset::HistoryLengthMinutes).arg(entry.length.amount);
     else if (entry.length.unit == SessionLength::Unit::Acts)
-        length = text(TextOffset::HistoryLengthActs).arg(entry.length.amount);
+        length = LoadCount(m_base + TextOffset::HistoryLengthActs, entry.length.amount)
+                     .arg(entry.length.amount);
     if (entry.end == ExerciseEnd::Length)
         length += QStringLiteral(" ✓");
     return length;

@@ -77,11 +77,14 @@ QString Lengthener::text() const
     using namespace TextOffset;
     const auto text = [this](int offset) { return LoadText(m_window.languageBase() + offset); };
     const auto time = [this](int seconds) { return m_window.timeText(seconds); };
+    const auto counted = [this](int offset, long long count) {
+        return LoadCount(m_window.languageBase() + offset, count);
+    };
     if (!m_running) {
         const Lengthening setting = m_window.lengthening();
         if (setting.isOff())
             return {};
-        return text(LengtheningSet)
+        return counted(LengtheningSet, setting.everyActs)
             .arg(setting.step)
             .arg(setting.everyActs)
             .arg(time(setting.target));
@@ -92,7 +95,8 @@ QString Lengthener::text() const
         return text(LengtheningNext).arg(time(m_rad), time(*m_rise));
     if (m_setting.reached(m_rad))
         return text(LengtheningReached).arg(time(m_rad));
-    return text(LengtheningRunning)
+    const long long actsLeft = m_setting.actsUntilRise(m_acts);
+    return counted(LengtheningRunning, actsLeft)
         .arg(time(m_rad), time(std::min(m_rad + m_setting.step, m_setting.target)))
-        .arg(m_setting.actsUntilRise(m_acts));
+        .arg(actsLeft);
 }

@@ -75,7 +75,8 @@ QString SessionKeeper::text() const
     case SessionLength::Unit::Minutes:
         return text(SessionSetMinutes).arg(length.amount);
     case SessionLength::Unit::Acts:
-        return text(SessionSetActs).arg(length.amount);
+        return LoadCount(m_window.languageBase() + SessionSetActs, length.amount)
+            .arg(length.amount);
     case SessionLength::Unit::Off:
         break;
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include <QStringList>
+
 namespace {
 
 struct Entry
@@ -78,13 +80,13 @@ constexpr std::array Table{
     Entry{20062, "Respiratory acts:"},
     Entry{20063, "OK"},
     Entry{20064, "Session: %1 min"},
-    Entry{20065, "Session: %1 acts"},
+    Entry{20065, "Session: %1 act|Session: %1 acts"},
     Entry{20066, "Left: %1"},
     Entry{20067, "Acts left: %1"},
     Entry{20068, "Session complete"},
     Entry{20069, "Length"},
     Entry{20070, "%1 min"},
-    Entry{20071, "%1 acts"},
+    Entry{20071, "%1 act|%1 acts"},
     Entry{20072, "Lengthen the breath…"},
     Entry{20073, "Lengthen the breath"},
     Entry{20074, "Keep the RAD as set"},
@@ -92,10 +94,11 @@ constexpr std::array Table{
     Entry{20076, "By seconds:"},
     Entry{20077, "Every acts:"},
     Entry{20078, "Up to RAD:"},
-    Entry{20079, "RAD %1 → %2 in %3 acts"},
+    Entry{20079, "RAD %1 → %2 in %3 act|RAD %1 → %2 in %3 acts"},
     Entry{20080, "RAD %1 → %2 from the next act"},
     Entry{20081, "RAD %1, target reached"},
-    Entry{20082, "Lengthening: +%1 s every %2 acts up to %3"},
+    Entry{20082, "Lengthening: +%1 s every %2 act up to %3|"
+                 "Lengthening: +%1 s every %2 acts up to %3"},
     Entry{20083, "RAD %1"},
     Entry{20084, "Longest RAD, s"},
     Entry{20085, "Longest RAD reached: %1, on %2"},
@@ -209,13 +212,13 @@ constexpr std::array Table{
     Entry{30062, "Дыхательных актов:"},
     Entry{30063, "ОК"},
     Entry{30064, "Занятие: %1 мин"},
-    Entry{30065, "Занятие: актов %1"},
+    Entry{30065, "Занятие: %1 акт|Занятие: %1 акта|Занятие: %1 актов"},
     Entry{30066, "Осталось: %1"},
     Entry{30067, "Осталось актов: %1"},
     Entry{30068, "Занятие завершено"},
     Entry{30069, "Длина"},
     Entry{30070, "%1 мин"},
-    Entry{30071, "актов %1"},
+    Entry{30071, "%1 акт|%1 акта|%1 актов"},
     Entry{30072, "Удлинять дыхание…"},
     Entry{30073, "Удлинять дыхание"},
     Entry{30074, "Не менять ПДА"},
@@ -223,10 +226,11 @@ constexpr std::array Table{
     Entry{30076, "На секунд:"},
     Entry{30077, "Каждые актов:"},
     Entry{30078, "До ПДА:"},
-    Entry{30079, "ПДА %1 → %2, актов до этого: %3"},
+    Entry{30079, "ПДА %1 → %2 через %3 акт|ПДА %1 → %2 через %3 акта|ПДА %1 → %2 через %3 актов"},
     Entry{30080, "ПДА %1 → %2 со следующего акта"},
     Entry{30081, "ПДА %1, цель достигнута"},
-    Entry{30082, "Удлинение: +%1 с, актов между шагами: %2, до %3"},
+    Entry{30082, "Удлинение: +%1 с каждый %2 акт до %3|Удлинение: +%1 с каждые %2 акта до %3|"
+                 "Удлинение: +%1 с каждые %2 актов до %3"},
     Entry{30083, "ПДА %1"},
     Entry{30084, "Наибольший ПДА, с"},
     Entry{30085, "Наибольший достигнутый ПДА: %1, впервые %2"},
@@ -279,6 +283,26 @@ static_assert(std::is_sorted(Table.begin(), Table.end(),
                              [](const Entry& a, const Entry& b) { return a.id < b.id; }));
 
 } // namespace
+
+QString LoadCount(int id, long long count)
+{
+    const QStringList forms = LoadText(id).split(u'|');
+    const long long n = count < 0 ? -count : count;
+    std::size_t form = 0;
+    if (id >= RussianBase) {
+        // Russian: one (1, 21, 101), few (2-4, 22-24), many (0, 5-20, 11-14, 25…).
+        if (n % 10 == 1 && n % 100 != 11)
+            form = 0;
+        else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+            form = 1;
+        else
+            form = 2;
+    } else {
+        // English: one (1), other.
+        form = n == 1 ? 0 : 1;
+    }
+    return forms.value(qsizetype(std::min<std::size_t>(form, std::size_t(forms.size()) - 1)));
+}
 
 QString LoadText(int id)
 {

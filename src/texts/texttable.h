@@ -115,3 +115,7 @@ inline constexpr int AboutLineCount = 57;
 
 // The text stored under `id`, or an empty text when the table holds none.
 QString LoadText(int id);
+// A text that holds a count, in the form its language takes for `count`: such a text is stored
+// as its forms separated by '|' (English: one|other; Russian: one|few|many), and a text of one
+// form serves every count.
+QString LoadCount(int id, long long count);

@@ -32,13 +32,13 @@ int decodes = 0;
 }
 
 // Declared with opaque pointers: only its name binds it, and this file needs none of SDL's types.
-extern "C" void* SDL_LoadWAV_RW(void* source, int freeSource, void* spec, std::uint8_t** buffer,
+extern "C" void* SDL_LoadWAV_RW(void* source, int freeSource, void* format, std::uint8_t** buffer,
                                 std::uint32_t* length)
 {
     using Decoder = void* (*)(void*, int, void*, std::uint8_t**, std::uint32_t*);
     static const auto real = reinterpret_cast<Decoder>(::dlsym(RTLD_NEXT, "SDL_LoadWAV_RW"));
     ++decodes;
-    return real(source, freeSource, spec, buffer, length);
+    return real(source, freeSource, format, buffer, length);
 }
 
 namespace {

@@ -31,6 +31,38 @@ TEST(LoadText, EveryTextHasBothLanguages)
         EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty()) << offset;
 }
 
+// A count takes its language's plural: English one/other, Russian one/few/many.
+TEST(LoadCount, TakesThePluralOfItsLanguage)
+{
+    const struct
+    {
+        long long count;
+        const char* english;
+        const char* russian;
+    } rows[] = {
+        {0, "0 acts", "0 актов"},       {1, "1 act", "1 акт"},       {2, "2 acts", "2 акта"},
+        {4, "4 acts", "4 акта"},        {5, "5 acts", "5 актов"},    {11, "11 acts", "11 актов"},
+        {12, "12 acts", "12 актов"},    {14, "14 acts", "14 актов"}, {21, "21 acts", "21 акт"},
+        {22, "22 acts", "22 акта"},     {25, "25 acts", "25 актов"}, {101, "101 acts", "101 акт"},
+        {111, "111 acts", "111 актов"},
+    };
+    for (const auto& row : rows) {
+        const auto shown = [&row](int base) {
+            return LoadCount(base + TextOffset::HistoryLengthActs, row.count).arg(row.count);
+        };
+        EXPECT_EQ(shown(EnglishBase), QString::fromUtf8(row.english));
+        EXPECT_EQ(shown(RussianBase), QString::fromUtf8(row.russian));
+    }
+    // A text of one form serves every count.
+    EXPECT_EQ(LoadCount(EnglishBase + TextOffset::SessionSetMinutes, 1), "Session: %1 min");
+    // Every counted text has as many forms as its language has.
+    for (const int offset : {TextOffset::SessionSetActs, TextOffset::HistoryLengthActs,
+                             TextOffset::LengtheningRunning, TextOffset::LengtheningSet}) {
+        EXPECT_EQ(LoadText(EnglishBase + offset).count(u'|'), 1) << offset;
+        EXPECT_EQ(LoadText(RussianBase + offset).count(u'|'), 2) << offset;
+    }
+}
+
 TEST(LoadText, TheAboutTextHasTheSameParagraphsInBothLanguages)
 {
     // Offsets without a text give the empty lines between paragraphs and sections.

@@ -162,7 +162,7 @@ TEST_F(Lengthened, TheLabelSaysWhereTheRadGoesAndAUsersEditIsKept)
     tick();
     EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 in 2 acts");
     tick(9);
-    EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 in 1 acts");
+    EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 in 1 act");
     tick(10);
     EXPECT_EQ(label->text(), "RAD 0:00:10 → 0:00:11 from the next act");
     tick();

@@ -359,7 +359,7 @@ TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
                   english ? "Length" : QString::fromUtf8("Длина"));
         // Newest first: none set, 30 acts stopped short, a minute reached.
         EXPECT_EQ(table->item(0, 7)->text(), "");
-        EXPECT_EQ(table->item(1, 7)->text(), english ? "30 acts" : QString::fromUtf8("актов 30"));
+        EXPECT_EQ(table->item(1, 7)->text(), english ? "30 acts" : QString::fromUtf8("30 актов"));
         EXPECT_EQ(table->item(2, 7)->text(),
                   english ? QString::fromUtf8("1 min ✓") : QString::fromUtf8("1 мин ✓"));
     }
