@@ -97,7 +97,8 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
             entry.length = *length;
         }
     }
-    if (fields.count == FieldCount)
+    // Written only after a length and an end, as the line would be written back.
+    if (entry.end && fields.count == FieldCount)
         entry.radStartSeconds = wholeNumber(field[8], SecondsPerDay - 1);
     return entry;
 }

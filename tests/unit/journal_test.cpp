@@ -489,6 +489,12 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
          {},
          ExerciseEnd::Stop,
          "2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop\n"},
+        // Behind an end that does not read as one, it is not read either: the line is written
+        // back without both.
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,paused,8\n",
+         {},
+         std::nullopt,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,120,11\n"},
         // Written before the journal kept them: read as always.
         {"2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n", {}, std::nullopt, nullptr},
         // A length or an end that does not read as one is taken for none.
