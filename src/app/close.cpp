@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "app/tagbutton.h"
@@ -41,6 +42,8 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
     if (StartButton->Tag != 0)
         emit exerciseEnded(summary(ExerciseEnd::Close));
     QMainWindow::closeEvent(event);
+    // The program is this window: it ends with it, hidden behind the panel icon or not.
+    QCoreApplication::quit();
 }
 
 void TZelvanTimer::FormClose(QObject*)
@@ -54,6 +57,7 @@ void TZelvanTimer::FormClose(QObject*)
     settings.lights = LightsItem->isChecked();
     settings.indicators = ProgressItem->isChecked();
     settings.sounds = SoundsItem->isChecked();
+    settings.panelIcon = PanelIconItem->isChecked();
     settings.beginner = BeginnerItem->isChecked();
     settings.russian = RussianItem->isChecked();
     settings.sessionUnit = int(m_sessionLength.unit);

@@ -56,6 +56,7 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
     LightsItem->setChecked(settings.lights);
     ProgressItem->setChecked(settings.indicators);
     SoundsItem->setChecked(settings.sounds);
+    PanelIconItem->setChecked(settings.panelIcon);
     if (settings.beginner)
         BeginnerItemClick(this);
     else

@@ -7,8 +7,9 @@
 #include <QMenu>
 
 #include "about/about.h"
-#include "app/mnemonics.h"
+#include "texts/mnemonics.h"
 #include "listeners/lengthener.h"
+#include "listeners/panelicon.h"
 #include "listeners/sessionkeeper.h"
 #include "app/tagbutton.h"
 #include "panel/lamp.h"
@@ -88,12 +89,13 @@ void TZelvanTimer::applyTexts(int base)
     setMenuTexts({BeginnerItem, ProfiItem, HistoryItem},
                  {text(TextOffset::BeginnerItem), text(TextOffset::ProfiItem),
                   text(TextOffset::HistoryItem)});
-    setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, SessionItem,
-                  LengtheningItem, LanguageItem->menuAction()},
+    setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, PanelIconItem,
+                  SessionItem, LengtheningItem, LanguageItem->menuAction()},
                  {text(TextOffset::TimeItem), text(TextOffset::SecondsItem),
                   text(TextOffset::LightsItem), text(TextOffset::ProgressItem),
-                  text(TextOffset::SoundsItem), text(TextOffset::SessionItem),
-                  text(TextOffset::LengtheningItem), text(LanguageMenu)});
+                  text(TextOffset::SoundsItem), text(TextOffset::PanelIconItem),
+                  text(TextOffset::SessionItem), text(TextOffset::LengtheningItem),
+                  text(LanguageMenu)});
     setMenuTexts({RussianItem, EnglishItem},
                  {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
     setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});
@@ -124,4 +126,6 @@ void TZelvanTimer::applyTexts(int base)
         m_session->refresh();
     if (m_lengthener)
         m_lengthener->refresh();
+    if (m_panelIcon)
+        m_panelIcon->refresh();
 }

@@ -3,10 +3,14 @@
 #include "app/timer.h"
 
 #include <QDir>
+#include <QLabel>
 
 #include "listeners/lengthener.h"
+#include "listeners/panelicon.h"
 #include "listeners/phaseannouncer.h"
 #include "listeners/sessionkeeper.h"
+#include "about/programpicture.h"
+#include "app/tagbutton.h"
 #include "core/exception.h"
 #include "desktop/screenawake.h"
 #include "desktop/xlibbacklog.h"
@@ -73,4 +77,19 @@ void TZelvanTimer::connectListeners()
     connect(this, &TZelvanTimer::secondShown, m_lengthener, &Lengthener::second);
     connect(this, &TZelvanTimer::radChanged, m_lengthener, &Lengthener::radChanged);
     connect(this, &TZelvanTimer::exerciseEnded, m_lengthener, &Lengthener::ended);
+
+    // The exercise followed from the desktop's panel, while the user switches it on.
+    m_panelIcon =
+        new PanelIcon({.window = this,
+                       .languageBase = [this] { return languageBase(); },
+                       .timeText = [this](int seconds) { return timeText(SecondsToTime(seconds)); },
+                       .sessionText = [this] { return SessionLabel->text(); },
+                       .beginText = [this] { return StartButton->text(); },
+                       .beginOrStop = [this] { StartButton->click(); },
+                       .programIcon = [] { return QIcon(programPicture()); }},
+                      PanelIconItem, this);
+    connect(this, &TZelvanTimer::exerciseStarted, m_panelIcon,
+            [this] { m_panelIcon->started(PDASeconds); });
+    connect(this, &TZelvanTimer::secondShown, m_panelIcon, &PanelIcon::second);
+    connect(this, &TZelvanTimer::exerciseEnded, m_panelIcon, &PanelIcon::ended);
 }

@@ -48,6 +48,9 @@ int main(int argc, char* argv[])
     // menu bar would be looked for on the session bus, which may not answer at all.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     TApplication application(argc, argv);
+    // The program ends when its window closes, and only then: not when a box closes while the
+    // window is hidden behind the panel icon, with nothing written.
+    TApplication::setQuitOnLastWindowClosed(false);
     sessionBus.settle(std::max(started + std::chrono::milliseconds(30),
                                std::chrono::steady_clock::now() + std::chrono::milliseconds(5)));
     WindowServices services;

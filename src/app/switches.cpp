@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "core/colors.h"
+#include "listeners/panelicon.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
@@ -66,4 +67,11 @@ void TZelvanTimer::SoundsItemClick(QObject*)
 {
     // A cue already playing plays on.
     SoundsItem->setChecked(!SoundsItem->isChecked());
+}
+
+void TZelvanTimer::PanelIconItemClick(QObject*)
+{
+    const bool on = !PanelIconItem->isChecked();
+    PanelIconItem->setChecked(on);
+    m_panelIcon->setShown(on);
 }

@@ -17,6 +17,7 @@
 #include "app/timepicker.h"
 #include "core/face.h"
 #include "core/scaling.h"
+#include "listeners/panelicon.h"
 #include "messages/messagebox.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
@@ -125,6 +126,11 @@ void TZelvanTimer::createMenus()
     SoundsItem = item(SetupItem, "SoundsItem", &TZelvanTimer::SoundsItemClick, true);
     for (QAction* sw : {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem})
         sw->setChecked(true);
+    PanelIconItem = item(SetupItem, "PanelIconItem", &TZelvanTimer::PanelIconItemClick, true);
+    // The panel icon's item says why it is disabled where the desktop hosts no panel icons; the
+    // desktop is asked only once somebody looks.
+    SetupItem->setToolTipsVisible(true);
+    connect(SetupItem, &QMenu::aboutToShow, this, [this] { m_panelIcon->available(); });
     SessionItem = item(SetupItem, "SessionItem", &TZelvanTimer::SessionItemClick, false);
     LengtheningItem =
         item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);
@@ -259,6 +265,9 @@ void TZelvanTimer::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
+    // After the first frame: the desktop's panel is asked over the session bus.
+    if (PanelIconItem->isChecked())
+        QTimer::singleShot(0, this, [this] { m_panelIcon->setShown(PanelIconItem->isChecked()); });
     // The designed size is the outer one, frame included, as far as the window manager has
     // told its frame by now; the window opens in the middle of its screen.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();

@@ -41,6 +41,7 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
 // running exercise without it, telling exerciseEnded itself as the window goes.
 class Lengthener;
+class PanelIcon;
 class SessionKeeper;
 
 class TZelvanTimer : public QMainWindow
@@ -127,6 +128,8 @@ public:
     void LightsItemClick(QObject* Sender);
     void ProgressItemClick(QObject* Sender);
     void SoundsItemClick(QObject* Sender);
+    // Setup, Icon in the panel: the exercise followed from the desktop's panel.
+    void PanelIconItemClick(QObject* Sender);
 
     // On close: writes the settings file.
     void FormClose(QObject* Sender);
@@ -157,6 +160,7 @@ public:
     QAction* LightsItem = nullptr;
     QAction* ProgressItem = nullptr;
     QAction* SoundsItem = nullptr;
+    QAction* PanelIconItem = nullptr;
     QAction* SessionItem = nullptr;
     QAction* LengtheningItem = nullptr;
     QMenu* LanguageItem = nullptr;
@@ -281,6 +285,7 @@ private:
     // returns to this one when it ends; it is the one kept in the settings.
     int m_userRad = 0;
     Lengthener* m_lengthener = nullptr;
+    PanelIcon* m_panelIcon = nullptr;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;

@@ -38,6 +38,7 @@ constexpr std::array Keys{
     Key{"Switches", "Lights", &TimerSettings::lights},
     Key{"Switches", "Indicators", &TimerSettings::indicators},
     Key{"Switches", "Sounds", &TimerSettings::sounds},
+    Key{"Switches", "PanelIcon", &TimerSettings::panelIcon, true},
     Key{"User", "Beginner", &TimerSettings::beginner},
     Key{"User", "Language", &TimerSettings::russian},
     Key{"Session", "Unit", &TimerSettings::sessionUnit, true},

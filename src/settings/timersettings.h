@@ -11,8 +11,9 @@ struct TimerSettings
     bool lights = true;
     bool indicators = true;
     bool sounds = false;
-    bool beginner = true; // Beginner mode, else Experienced
-    bool russian = true;  // Russian texts, else English
+    bool panelIcon = false; // the icon in the desktop's panel
+    bool beginner = true;   // Beginner mode, else Experienced
+    bool russian = true;    // Russian texts, else English
     // The session length's unit (0 off, 1 minutes, 2 acts) and amount, as stored; SessionLength
     // decides what they mean.
     int sessionUnit = 0;

@@ -109,6 +109,14 @@ inline constexpr int LengtheningRise = 83;
 inline constexpr int HistoryRadAxis = 84;
 inline constexpr int HistoryLongestRad = 85;
 inline constexpr int HistoryRadTip = 86;
+// The icon in the desktop's panel: its Setup item, why the item is disabled, its menu, and its
+// tooltip while an exercise runs (%1 the second of the act, %2 the RAD; %1 the total time).
+inline constexpr int PanelIconItem = 87;
+inline constexpr int PanelIconUnavailable = 88;
+inline constexpr int PanelShowWindow = 89;
+inline constexpr int PanelQuit = 90;
+inline constexpr int PanelSecond = 91;
+inline constexpr int PanelTotal = 92;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

@@ -382,3 +382,21 @@ TEST_F(SettingsFile, AReadOnlyFolderOrUnreadableFileIsLeftAloneForAnOrdinaryUser
 }
 
 } // namespace
+
+TEST_F(SettingsFile, ThePanelIconSwitchIsWrittenAmongTheSwitchesOnlyOnceSet)
+{
+    write(Sample);
+    TimerSettings settings = readSettings(path);
+    EXPECT_FALSE(settings.panelIcon);
+    writeSettings(path, settings);
+    EXPECT_EQ(contents(), Sample);
+
+    settings.panelIcon = true;
+    writeSettings(path, settings);
+    EXPECT_EQ(contents(), QByteArray(Sample).replace("Sounds=0\n", "Sounds=0\nPanelIcon=1\n"));
+    EXPECT_TRUE(readSettings(path).panelIcon);
+
+    settings.panelIcon = false;
+    writeSettings(path, settings);
+    EXPECT_EQ(contents(), QByteArray(Sample).replace("Sounds=0\n", "Sounds=0\nPanelIcon=0\n"));
+}

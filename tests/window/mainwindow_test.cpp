@@ -40,12 +40,13 @@ QStringList structure(const QList<QAction*>& actions)
 
 TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
 {
-    EXPECT_EQ(structure(window->MainMenu1->actions()),
-              QStringList(
-                  {"UserItem[BeginnerItem ProfiItem - HistoryItem]",
-                   "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem SessionItem "
-                   "LengtheningItem LanguageItem[RussianItem EnglishItem]]",
-                   "HelpItem[AboutItem]"}));
+    EXPECT_EQ(
+        structure(window->MainMenu1->actions()),
+        QStringList(
+            {"UserItem[BeginnerItem ProfiItem - HistoryItem]",
+             "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem PanelIconItem "
+             "SessionItem LengtheningItem LanguageItem[RussianItem EnglishItem]]",
+             "HelpItem[AboutItem]"}));
 }
 
 TEST_F(MainWindow, OnlyThePickersAndTheButtonTakeTheFocusInTabOrder)

@@ -1,4 +1,4 @@
-#include "app/mnemonics.h"
+#include "texts/mnemonics.h"
 
 #include <QSet>
 

@@ -1,0 +1,95 @@
+#include "listeners/phasepicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "core/colors.h"
+
+namespace {
+
+// Contrast 4.5:1 against white and 4.6:1 against black.
+constexpr QRgb EdgeGray = qRgb(118, 118, 118);
+
+} // namespace
+
+QRgb phaseColor(Lighting phase)
+{
+    switch (phase) {
+    case Lighting::Inhalation:
+        return Colors::Yellow;
+    case Lighting::Exhalation:
+        return Colors::Green;
+    case Lighting::Push:
+        return Colors::Red;
+    case Lighting::DrawIn:
+        break;
+    }
+    return Colors::Navy;
+}
+
+QImage phasePicture(QRgb color, double actDone, int devicePixels)
+{
+    const double d = devicePixels;
+    // From the outside in: the edge, the ring, the edge again, the disc.
+    const double edge = std::max(1.0, std::round(d / 16));
+    const double ring = std::max(2.0, std::round(d * 3 / 16));
+    const double outer = d / 2;
+    const double ringOuter = outer - edge;
+    const double ringInner = ringOuter - ring;
+    const double disc = ringInner - edge;
+    const QPointF centre(d / 2, d / 2);
+    const auto circle = [&centre](double radius) {
+        QPainterPath path;
+        path.addEllipse(centre, radius, radius);
+        return path;
+    };
+
+    QImage image(devicePixels, devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(circle(outer), QColor(EdgeGray));
+    painter.fillPath(circle(ringOuter), QColor(Colors::White));
+    const double done = std::clamp(actDone, 0.0, 1.0);
+    if (done > 0) {
+        QPainterPath filled;
+        filled.moveTo(centre);
+        // Angles count counter-clockwise from three o'clock.
+        filled.arcTo(
+            QRectF(centre.x() - ringOuter, centre.y() - ringOuter, 2 * ringOuter, 2 * ringOuter),
+            90, -360 * done);
+        filled.closeSubpath();
+        painter.fillPath(filled, QColor(Colors::Black));
+    }
+    painter.fillPath(circle(ringInner), QColor(EdgeGray));
+    painter.fillPath(circle(disc), QColor(color));
+    return image;
+}
+
+std::vector<QImage> phasePictures(QRgb color, double actDone)
+{
+    // Each count of device pixels once: the panel takes the one its size and ratio need, and
+    // the icon goes over the bus no larger than it must.
+    std::set<int> devicePixels;
+    for (const int ratio : {1, 2})
+        for (const int size : PanelIconSizes)
+            devicePixels.insert(size * ratio);
+    std::vector<QImage> pictures;
+    for (const int pixels : devicePixels)
+        pictures.push_back(phasePicture(color, actDone, pixels));
+    return pictures;
+}
+
+QIcon iconOf(const std::vector<QImage>& pictures)
+{
+    QIcon icon;
+    for (const QImage& picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
+    return icon;
+}

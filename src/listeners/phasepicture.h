@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include <QIcon>
+#include <QImage>
+#include <QRgb>
+
+#include "modes/breathing.h"
+
+// The colour of the lamp that `phase` lights.
+QRgb phaseColor(Lighting phase);
+
+// The panel icon's sizes, in the desktop's pixels; each is also drawn at twice as many device
+// pixels for screens of pixel ratio 2.
+inline constexpr int PanelIconSizes[] = {16, 22, 24, 32, 48};
+
+// A running exercise as a panel icon of `devicePixels` square: a disc of the phase's lamp colour
+// inside a ring that fills clockwise from twelve o'clock over the act, `actDone` being the part
+// of the act gone (0 to 1). The ring is black where filled and white where not, and a grey line
+// edges both ring and disc: that grey stands out more than 3:1 from a white panel and from a
+// black one alike. Drawn in whole device pixels, never scaled from another size.
+QImage phasePicture(QRgb color, double actDone, int devicePixels);
+// The same at every panel icon size and pixel ratio, smallest first.
+std::vector<QImage> phasePictures(QRgb color, double actDone);
+QIcon iconOf(const std::vector<QImage>& pictures);

@@ -1,0 +1,108 @@
+"""A desktop panel's side of the StatusNotifierItem protocol, on the session bus: a watcher that
+says a host is there, takes the items that register, and reads their icon and tooltip whenever
+they say these changed, as a panel does. Imported by the panel icon checks; run by itself
+(`panelhost.py`) it serves the benchmark until it is killed, printing "serving" once it is."""
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+WATCHER = "org.kde.StatusNotifierWatcher"
+ITEM = "org.kde.StatusNotifierItem"
+MENU = "com.canonical.dbusmenu"
+WATCHER_XML = """
+<node>
+  <interface name="org.kde.StatusNotifierWatcher">
+    <method name="RegisterStatusNotifierItem"><arg name="service" type="s" direction="in"/></method>
+    <method name="RegisterStatusNotifierHost"><arg name="service" type="s" direction="in"/></method>
+    <property name="RegisteredStatusNotifierItems" type="as" access="read"/>
+    <property name="IsStatusNotifierHostRegistered" type="b" access="read"/>
+    <property name="ProtocolVersion" type="i" access="read"/>
+    <signal name="StatusNotifierItemRegistered"><arg type="s"/></signal>
+    <signal name="StatusNotifierItemUnregistered"><arg type="s"/></signal>
+    <signal name="StatusNotifierHostRegistered"/>
+  </interface>
+</node>"""
+
+
+class PanelHost:
+    def __init__(self):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        self.items = []
+        self.reads = 0
+        node = Gio.DBusNodeInfo.new_for_xml(WATCHER_XML)
+        self.bus.register_object("/StatusNotifierWatcher", node.interfaces[0], self._call,
+                                 self._property, None)
+        reply = self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                   "org.freedesktop.DBus", "RequestName",
+                                   GLib.Variant("(su)", (WATCHER, 4)), None, 0, -1, None)
+        if reply.unpack()[0] != 1:
+            raise SystemExit("FAIL: the watcher's name is taken")
+        for signal in ("NewIcon", "NewToolTip"):
+            self.bus.signal_subscribe(None, ITEM, signal, "/StatusNotifierItem", None, 0,
+                                      self._changed, signal)
+
+    def _call(self, bus, sender, path, interface, method, args, invocation):
+        if method == "RegisterStatusNotifierItem":
+            service = args.unpack()[0]
+            # An item names its bus name, or only its path on the caller's connection.
+            if service.startswith("/"):
+                service = sender
+            self.items.append(service)
+            print("registered", service, flush=True)
+            bus.emit_signal(None, path, WATCHER, "StatusNotifierItemRegistered",
+                            GLib.Variant("(s)", (service,)))
+        invocation.return_value(None)
+
+    def _property(self, bus, sender, path, interface, name):
+        return {"RegisteredStatusNotifierItems": GLib.Variant("as", self.items),
+                "IsStatusNotifierHostRegistered": GLib.Variant("b", True),
+                "ProtocolVersion": GLib.Variant("i", 0)}[name]
+
+    def _changed(self, bus, sender, path, interface, signal, args, which):
+        # What a panel does on each change: reads what changed.
+        if self.items:
+            self.get("IconPixmap" if which == "NewIcon" else "ToolTip")
+            self.reads += 1
+
+    def run_for(self, seconds, until=lambda: False):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end and not until():
+            context.iteration(False)
+            time.sleep(0.005)
+        return until()
+
+    def get(self, name, interface=ITEM):
+        reply = self.bus.call_sync(self.items[-1], "/StatusNotifierItem",
+                                   "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", (interface, name)), None, 0, 5000, None)
+        return reply.unpack()[0]
+
+    def call(self, path, interface, method, args):
+        return self.bus.call_sync(self.items[-1], path, interface, method, args, None, 0, 5000,
+                                  None).unpack()
+
+    def activate(self):
+        self.call("/StatusNotifierItem", ITEM, "Activate", GLib.Variant("(ii)", (0, 0)))
+
+    def menu(self):
+        """The item's menu: its entries' labels (mnemonics marked by '_') by id."""
+        path = self.get("Menu")
+        _, (_, _, children) = self.call(path, MENU, "GetLayout",
+                                        GLib.Variant("(iias)", (0, -1, [])))
+        return {child[0]: child[1].get("label", "") for child in children}
+
+    def click(self, label):
+        path = self.get("Menu")
+        ids = [i for i, text in self.menu().items() if text.replace("_", "") == label]
+        if not ids:
+            raise SystemExit(f"FAIL: no menu entry {label!r} in {self.menu()}")
+        self.call(path, MENU, "Event",
+                  GLib.Variant("(isvu)", (ids[0], "clicked", GLib.Variant("s", ""), 0)))
+
+
+if __name__ == "__main__":
+    host = PanelHost()
+    print("serving", flush=True)
+    GLib.MainLoop().run()

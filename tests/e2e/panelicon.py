@@ -1,0 +1,162 @@
+"""The real program's panel icon, as a panel on a private session bus sees it.
+    panelicon.py FOLDER off|english|russian
+FOLDER holds the program and its timer.ini. `off`: with the switch off nothing registers.
+`english`: Begin from the icon's menu, then each second of a 15-second act (Beginner, RAD 15)
+read from the icon: the phase's colour in its centre, a ring filled as far as the act has gone,
+and the tooltip; a click hides the window while the exercise goes on and shows it again; Quit
+closes the program as Alt+F4 does. `russian`: the menu and tooltip in Russian, and Quit with the
+window hidden."""
+import math
+import os
+import re
+import subprocess
+import sys
+import time
+
+from panelhost import PanelHost
+
+YELLOW, GREEN, RED, NAVY = (255, 255, 0), (0, 128, 0), (255, 0, 0), (0, 0, 128)
+# The lamp each second of a 15-second act lights, in Beginner mode with the default exhalation.
+PHASES = {1: YELLOW, 2: YELLOW, 9: RED, 15: NAVY, **{s: GREEN for s in [*range(3, 9), *range(10, 15)]}}
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def picture(host, pixels=48):
+    """The icon's picture of `pixels` square, as rows of (r, g, b) or None where transparent."""
+    for width, height, data in host.get("IconPixmap"):
+        if width == pixels and height == pixels:
+            data = bytes(data)
+            return [[None if data[4 * (y * width + x)] < 128 else
+                     tuple(data[4 * (y * width + x) + 1:4 * (y * width + x) + 4])
+                     for x in range(width)] for y in range(height)]
+    fail(f"no {pixels}-pixel picture in the icon")
+
+
+def ring_filled(rows):
+    """The part of the ring that is black, going round it once at its middle."""
+    centre, radius = len(rows) / 2, len(rows) * 16.5 / 48
+    steps, black = 360, 0
+    for i in range(steps):
+        angle = 2 * math.pi * (i + 0.5) / steps
+        x = int(centre + radius * math.sin(angle))
+        y = int(centre - radius * math.cos(angle))
+        if rows[y][x] is not None and max(rows[y][x]) < 60:
+            black += 1
+    return black / steps
+
+
+def tooltip(host):
+    _, _, title, _ = host.get("ToolTip")
+    return title
+
+
+def window_mapped(pid):
+    ids = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", ":"],
+                         capture_output=True, text=True).stdout.split()
+    for window in ids:
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+        if "IsViewable" in info:
+            return True
+    return False
+
+
+def hide_by_click(host, program):
+    # A click on the icon hides the shown, active window; the first may only activate it, where
+    # the panel took the focus.
+    for _ in range(2):
+        host.activate()
+        if host.run_for(2, lambda: not window_mapped(program.pid)):
+            return
+    fail("a click on the icon never hid the window")
+
+
+folder, case = sys.argv[1], sys.argv[2]
+host = PanelHost()
+program = subprocess.Popen([os.path.join(folder, "zelvan")])
+registered = host.run_for(10, lambda: bool(host.items))
+if case == "off":
+    registered = registered or host.run_for(2, lambda: bool(host.items))
+    program.terminate()
+    program.wait(10)
+    if registered:
+        fail("the icon registered with the switch off")
+    print("panel icon, switch off: 1 passed, 0 failed")
+    sys.exit(0)
+if not registered:
+    fail("the icon never registered")
+if host.get("Title") != "Zelvan" or tooltip(host) != "Zelvan":
+    fail(f"stopped, the icon says {host.get('Title')!r} and {tooltip(host)!r}")
+
+english = case == "english"
+texts = (["Begin", "Show window", "Quit"] if english else ["Начать", "Показать окно", "Выход"])
+labels = list(host.menu().values())
+if [label.replace("_", "") for label in labels if label] != texts or \
+        not all("_" in label for label in labels if label):
+    fail(f"the menu is {labels}")
+host.click(texts[0])
+second = re.compile(r"Second (\d+) of the act, RAD 0?0:00:15" if english
+                    else r"Секунда (\d+) акта, ПДА 0?0:00:15")
+if not host.run_for(3, lambda: second.search(tooltip(host))):
+    fail(f"Begin from the menu did not begin: the tooltip says {tooltip(host)!r}")
+stop = "Stop" if english else "Остановить"
+if stop not in [label.replace("_", "") for label in host.menu().values()]:
+    fail(f"the menu does not offer {stop} while the exercise runs: {host.menu()}")
+
+if english:
+    seen = {}
+    # Each second read as a panel reads it; a reading that a tick splits is taken again.
+    end = time.monotonic() + 19
+    while time.monotonic() < end and len(seen) < 15:
+        before = tooltip(host)
+        rows = picture(host)
+        if tooltip(host) != before:
+            continue
+        found = second.search(before)
+        s = int(found.group(1)) if found else 0
+        if s >= 1 and s not in seen:
+            seen[s] = (rows[24][24], ring_filled(rows), before)
+        host.run_for(0.1)
+    for s in range(1, 16):
+        if s not in seen:
+            fail(f"second {s} was never shown in the panel (seen {sorted(seen)})")
+        centre, filled, text = seen[s]
+        if centre != PHASES[s]:
+            fail(f"second {s}: the centre is {centre}, not {PHASES[s]}")
+        if abs(filled - s / 15) > 0.04:
+            fail(f"second {s}: the ring is {filled:.2f} full, not {s / 15:.2f}")
+        if not re.search(r"^Zelvan\nSecond \d+ of the act, RAD 0?0:00:15\nTotal time 0?0:00:\d\d$",
+                         text):
+            fail(f"second {s}: the tooltip is {text!r}")
+
+    # The exercise goes on in the panel while the window is hidden; another click shows it.
+    hide_by_click(host, program)
+    hidden = tooltip(host)
+    if not host.run_for(3, lambda: tooltip(host) != hidden):
+        fail("the exercise stood still while the window was hidden")
+    host.activate()
+    if not host.run_for(2, lambda: window_mapped(program.pid)):
+        fail("a click on the hidden window's icon did not show it")
+
+else:
+    # Quit closes a hidden window too.
+    hide_by_click(host, program)
+host.click(texts[2])
+try:
+    status = program.wait(10)
+except subprocess.TimeoutExpired:
+    program.kill()
+    fail("Quit in the icon's menu did not end the program")
+if status != 0:
+    fail(f"Quit ended the program with status {status}")
+with open(os.path.join(folder, "timer.ini")) as ini:
+    if "PanelIcon=1" not in ini.read():
+        fail("timer.ini does not keep the switch")
+with open(os.path.join(folder, "journal.csv")) as journal:
+    last = journal.read().splitlines()[-1]
+if ",close," not in last:
+    fail(f"the exercise running at Quit was journalled as {last}")
+print(f"panel icon, {case}: 1 passed, 0 failed")

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The panel icon of the real program, with a panel on a private session bus: nothing registers
+# while the switch is off; in English and in Russian the icon's menu begins the exercise and
+# quits, and in English each second of an act is read from the icon (see panelicon.py).
+# Run under xvfb-run: panelicon.sh PROGRAM
+set -euo pipefail
+if [ -z "${IN_SESSION_BUS:-}" ]; then
+  IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+for case in off english russian; do
+  folder=$work/$case
+  mkdir "$folder"
+  cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+  case $case in
+    off) printf '[Switches]\nSounds=1\n[User]\nLanguage=0\n' ;;
+    english) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
+    russian) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=1\n' ;;
+  esac > "$folder/timer.ini"
+  /usr/bin/python3 "$here/panelicon.py" "$folder" "$case"
+done

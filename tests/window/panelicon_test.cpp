@@ -1,0 +1,129 @@
+#include "windowfixture.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+#include "core/colors.h"
+#include "listeners/phasepicture.h"
+#include "texts/texttable.h"
+
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ring at its middle, `turn` of the way round clockwise from twelve o'clock.
+QColor ringAt(const QImage& picture, double turn)
+{
+    const double d = picture.width();
+    const double edge = std::max(1.0, std::round(d / 16));
+    const double ring = std::max(2.0, std::round(d * 3 / 16));
+    const double radius = d / 2 - edge - ring / 2;
+    const double angle = 2 * std::numbers::pi * turn;
+    return picture.pixelColor(int(d / 2 + radius * std::sin(angle)),
+                              int(d / 2 - radius * std::cos(angle)));
+}
+
+// The panel icon at every size and ratio: the centre in the phase's lamp colour, the ring black
+// as far as the act has gone and white beyond, an edge grey enough for light and dark panels.
+TEST(PhasePicture, ShowsThePhaseAndTheActAtEverySize)
+{
+    const struct
+    {
+        Lighting phase;
+        QRgb centre;
+    } phases[] = {{Lighting::Inhalation, qRgb(255, 255, 0)},
+                  {Lighting::Exhalation, qRgb(0, 128, 0)},
+                  {Lighting::Push, qRgb(255, 0, 0)},
+                  {Lighting::DrawIn, qRgb(0, 0, 128)}};
+    // The part of the act gone, and whether the ring is filled an eighth of the way round and
+    // five eighths of the way.
+    const struct
+    {
+        double done;
+        bool eighth, fiveEighths;
+    } acts[] = {{0, false, false}, {0.375, true, false}, {0.75, true, true}, {1, true, true}};
+    const QColor black(Qt::black), white(Qt::white);
+    for (const auto& [phase, centre] : phases)
+        for (const auto& [done, eighth, fiveEighths] : acts)
+            for (const int size : PanelIconSizes)
+                for (const int ratio : {1, 2}) {
+                    const int d = size * ratio;
+                    SCOPED_TRACE(testing::Message() << "phase " << int(phase) << ", done " << done
+                                                    << ", " << size << " px at ratio " << ratio);
+                    const QImage picture = phasePicture(phaseColor(phase), done, d);
+                    ASSERT_EQ(picture.size(), QSize(d, d));
+                    EXPECT_EQ(picture.pixel(d / 2, d / 2), centre);
+                    EXPECT_EQ(ringAt(picture, 0.125) == black, eighth);
+                    EXPECT_EQ(ringAt(picture, 0.625) == black, fiveEighths);
+                    EXPECT_EQ(ringAt(picture, 0.125) == white, !eighth);
+                    EXPECT_EQ(ringAt(picture, 0.625) == white, !fiveEighths);
+                    // The outermost line, at twelve o'clock.
+                    const QColor edge = picture.pixelColor(d / 2, 0);
+                    EXPECT_GT(edge.alpha(), 240);
+                    EXPECT_GE(contrast(edge, white), 3);
+                    EXPECT_GE(contrast(edge, black), 3);
+                    // Transparent outside the circle.
+                    EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
+                }
+    // Each count of device pixels once, from the smallest.
+    std::vector<int> sizes;
+    for (const QImage& picture : phasePictures(Colors::Yellow, 0.5))
+        sizes.push_back(picture.width());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 44, 48, 64, 96}));
+}
+
+class PanelIconSwitch : public WindowTest
+{};
+
+// Here the desktop hosts no panel icons: the item, off by default, says so once the Setup menu
+// is looked at, in the interface language, and a switch set on elsewhere is kept as it is.
+TEST_F(PanelIconSwitch, WhereTheDesktopHostsNoneTheItemSaysWhyAndKeepsTheSetting)
+{
+    EXPECT_FALSE(window->PanelIconItem->isChecked());
+    EXPECT_EQ(window->PanelIconItem->text().remove('&'), "Значок на панели");
+    emit window->SetupItem->aboutToShow();
+    EXPECT_FALSE(window->PanelIconItem->isEnabled());
+    EXPECT_EQ(window->PanelIconItem->toolTip(),
+              LoadText(RussianBase + TextOffset::PanelIconUnavailable));
+    window->EnglishItem->trigger();
+    EXPECT_EQ(window->PanelIconItem->text().remove('&'), "Icon in the panel");
+    EXPECT_EQ(window->PanelIconItem->toolTip(), "The desktop shows no icons in its panel");
+
+    // A close that never set it writes nothing of it.
+    window->close();
+    QFile settings(settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("PanelIcon"));
+
+    settings.close();
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("[Switches]\nPanelIcon=1\n");
+    settings.close();
+    restart();
+    EXPECT_TRUE(window->PanelIconItem->isChecked());
+    emit window->SetupItem->aboutToShow();
+    EXPECT_FALSE(window->PanelIconItem->isEnabled());
+    window->close();
+    settings.close();
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("[Switches]\nPanelIcon=1\n"));
+}
+
+} // namespace
