@@ -11,6 +11,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Only the name: a display name would be appended to every window caption.
     setApplicationName(ApplicationTitle);
+    // The desktop entry the window belongs to: on Wayland its app id, by which a dock shows the
+    // entry's name and icon; X11 matches the window's class with the entry's StartupWMClass.
+    setDesktopFileName(QStringLiteral(ZELVAN_APP_ID));
     QAccessible::installFactory(panelAccessible);
     QAccessible::installFactory(controlAccessible);
 }

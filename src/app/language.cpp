@@ -12,7 +12,9 @@
 #include "listeners/panelicon.h"
 #include "listeners/sessionkeeper.h"
 #include "app/tagbutton.h"
+#include "app/timepicker.h"
 #include "panel/lamp.h"
+#include "sound/cueplayer.h"
 #include "panel/timedisplay.h"
 #include "texts/texttable.h"
 
@@ -58,6 +60,7 @@ void TZelvanTimer::SetLanguage(int base)
     (english ? RussianItem : EnglishItem)->setChecked(false);
     (english ? EnglishItem : RussianItem)->setChecked(true);
     applyTexts(base);
+    m_services.cuePlayer->setStreamName(LoadText(base + TextOffset::CueStreamName));
 }
 
 void TZelvanTimer::RussianItemClick(QObject*)
@@ -112,6 +115,10 @@ void TZelvanTimer::applyTexts(int base)
     StartButton->setText(text(StartButton->Tag != 0 ? StopText : BeginText));
     StartButton->setToolTip(
         text(StartShortcutTip).arg(StartShortcut.toString(QKeySequence::NativeText)));
+    PDAPicker->setToolTip(text(PDAPickerTip));
+    Period->setToolTip(text(PeriodTip));
+    for (QLabel* line : {SessionLabel, LengtheningLabel})
+        line->setToolTip(text(BelowMapTip));
 
     // What a screen reader calls the elements that only show: the displays by their boxes'
     // captions, the lamps by their phases. The pickers take their labels' names as buddies.

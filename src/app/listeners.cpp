@@ -33,6 +33,11 @@ void TZelvanTimer::connectListeners()
                 screenAwake->release(exercise.end == ExerciseEnd::Close);
             });
 
+    // Each phase named to a screen reader as it begins.
+    auto* announcer = new PhaseAnnouncer(m_client);
+    connect(this, &TZelvanTimer::phaseChanged, announcer,
+            [this, announcer](Lighting phase) { announcer->announce(phaseName(phase)); });
+
     // A session of the length the user set ends on the last second of a whole act.
     m_session = new SessionKeeper(
         {.length = [this] { return m_sessionLength; },
@@ -49,7 +54,8 @@ void TZelvanTimer::connectListeners()
                              .filePath(QString::fromUtf8(FinishCueFileName)));
                  } catch (const Exception&) {
                  }
-             }},
+             },
+         .announce = [announcer](const QString& text) { announcer->announce(text); }},
         SessionLabel, SessionItem, this);
     connect(this, &TZelvanTimer::exerciseStarted, m_session, &SessionKeeper::started);
     connect(this, &TZelvanTimer::secondShown, m_session, &SessionKeeper::second);
@@ -58,11 +64,6 @@ void TZelvanTimer::connectListeners()
     // The caption shows the time of day, so it changes every second for as long as the window
     // lives.
     new XlibBacklog(this);
-
-    // Each phase named to a screen reader as it begins.
-    auto* announcer = new PhaseAnnouncer(m_client);
-    connect(this, &TZelvanTimer::phaseChanged, announcer,
-            [this, announcer](Lighting phase) { announcer->announce(phaseName(phase)); });
 
     // The breath lengthened act by act, as the user set it.
     m_lengthener = new Lengthener(

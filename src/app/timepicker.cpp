@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 // What a line edit keeps clear on each side of its text, and the width of its cursor at the end.
@@ -24,8 +25,18 @@ void TimePicker::focusInEvent(QFocusEvent* event)
 {
     const Section current = currentSection();
     QTimeEdit::focusInEvent(event);
-    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        setSelectedSection(SecondSection);
+        break;
+    case Qt::MouseFocusReason:
+        // The click itself is handled after this and puts the cursor where it fell.
+        QTimer::singleShot(0, this, [this] { setSelectedSection(SecondSection); });
+        break;
+    default:
         setCurrentSection(current);
+    }
 }
 
 void TimePicker::resizeEvent(QResizeEvent* event)

@@ -35,8 +35,10 @@ protected:
     // Tab leaves the picker, as everywhere else in the window, instead of stepping through
     // its fields; the arrow keys move between the fields.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-    // The picker keeps its current field when it takes the focus with its window or by a click,
-    // where the toolkit would select the hours; Tab and Backtab still select the first or last.
+    // Focus that arrives by Tab, Backtab or a click selects the seconds, as at start-up, where the
+    // toolkit would select the hours (so that typing 5 made a RAD of five hours) or the field
+    // clicked; with its window the picker keeps the field it had. The other fields are reached
+    // with the arrow keys.
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "app/activationwatch.h"
+#include "app/belowmapline.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "core/face.h"
@@ -32,8 +33,10 @@ namespace {
 // no longer fit.
 constexpr QSize OuterSize(589, 529);
 constexpr QSize ClientSize(581, 485);
-// The map's left edge in the client, where the line below it begins too.
+// The map's left edge in the client, where the line below it begins too, and the room between
+// the things that line says.
 constexpr int MapLeft = 6;
+constexpr int BelowMapSpacing = 24;
 
 QFont faceOf(const QString& family, int pixelSize, bool bold = false)
 {
@@ -60,6 +63,8 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     setObjectName(QStringLiteral("ZelvanTimer"));
     // The caption shows the time of day; a screen reader names the window by the program.
     setAccessibleName(ApplicationTitle);
+    // What a task bar that shows the icon name calls the window, since the caption is a time.
+    setWindowIconText(ApplicationTitle);
     setFont(windowFace());
     createMenus();
     createControls();
@@ -152,16 +157,20 @@ void TZelvanTimer::createControls()
     m_client->setFixedSize(ClientSize);
     scroll->setWidget(m_client);
     // The line the window leaves free below the map, for what the exercise has to say beyond
-    // it; shown only when it says something, so that the client keeps all the room otherwise.
-    LengtheningLabel = new QLabel(central);
+    // it: the session, then the lengthening. Each shows only when it says something, and the
+    // line takes no room when neither does, so that the client keeps all of it otherwise.
+    SessionLabel = new QLabel;
+    SessionLabel->setObjectName(QStringLiteral("SessionLabel"));
+    LengtheningLabel = new QLabel;
     LengtheningLabel->setObjectName(QStringLiteral("LengtheningLabel"));
-    LengtheningLabel->setContentsMargins(MapLeft, 0, 0, 0);
-    LengtheningLabel->hide();
+    m_belowMap = new BelowMapLine({SessionLabel, LengtheningLabel}, central);
+    m_belowMap->setObjectName(QStringLiteral("BelowMap"));
+    m_belowMap->setSpacing(MapLeft, BelowMapSpacing);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(scroll, 1);
-    column->addWidget(LengtheningLabel);
+    column->addWidget(m_belowMap);
     setCentralWidget(central);
 
     TimeGroupBox = place(new QGroupBox(m_client), "TimeGroupBox", {6, 2, 191, 61});
@@ -217,11 +226,6 @@ void TZelvanTimer::createControls()
         phase->setFont(faceOf(QStringLiteral("Times New Roman"), 16, true));
     AirSuckLabel->setWordWrap(true);
     DrawInLabel->setWordWrap(true);
-    // Right of the draw-in label and above the gauges: the one corner of the map that no lamp,
-    // label or gauge reaches, in either mode, at any RAD.
-    SessionLabel = place(new QLabel(MapGroupBox), "SessionLabel", {496, 78, 68, 56});
-    SessionLabel->setWordWrap(true);
-    SessionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     paintMapFace();
     // The window opens with the Russian texts of its design.
@@ -233,7 +237,7 @@ QList<QWidget*> TZelvanTimer::controls() const
     return {TimeGroupBox, TimeShower, CycleGroupBox, CycleShower, ParamGroupBox, PDALabel,
             ExhTimeLabel, PDAPicker,  Period,        StartButton, MapGroupBox,   Gauge1,
             Gauge2,       Gauge3,     Shape1,        Shape2,      Shape3,        Shape4,
-            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel, SessionLabel};
+            InhLabel,     ExhLabel,   AirSuckLabel,  DrawInLabel};
 }
 
 void TZelvanTimer::scaleTo(int pixelsPerInch)
@@ -248,7 +252,8 @@ void TZelvanTimer::scaleTo(int pixelsPerInch)
     scaleFont(this);
     m_client->setFixedSize(scaledLength(ClientSize.width(), pixelsPerInch),
                            scaledLength(ClientSize.height(), pixelsPerInch));
-    LengtheningLabel->setContentsMargins(scaledLength(MapLeft, pixelsPerInch), 0, 0, 0);
+    m_belowMap->setSpacing(scaledLength(MapLeft, pixelsPerInch),
+                           scaledLength(BelowMapSpacing, pixelsPerInch));
     for (QWidget* control : controls()) {
         QRect g = scaledRect(control->geometry(), pixelsPerInch);
         if (control == PDAPicker || control == Period)

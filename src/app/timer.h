@@ -40,6 +40,7 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // listens to the exercise's signals, connected in one place at creation. A listener that ends
 // the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
 // running exercise without it, telling exerciseEnded itself as the window goes.
+class BelowMapLine;
 class Lengthener;
 class PanelIcon;
 class SessionKeeper;
@@ -192,10 +193,10 @@ public:
     QLabel* ExhLabel = nullptr;
     QLabel* AirSuckLabel = nullptr;
     QLabel* DrawInLabel = nullptr;
-    // What is left of a session with a length, the length set, or that it is complete.
+    // Below the map, where the window leaves a line free, each hidden while it has nothing to
+    // say: what is left of a session with a length, the length set, or that it is complete; and
+    // how the breath is being lengthened.
     QLabel* SessionLabel = nullptr;
-    // Below the map, where the window leaves a line free: how the breath is being lengthened;
-    // hidden while there is nothing to say.
     QLabel* LengtheningLabel = nullptr;
 
     QTimer* Timer = nullptr;
@@ -289,6 +290,7 @@ private:
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;
+    BelowMapLine* m_belowMap = nullptr;
     bool m_placed = false;
 };
 

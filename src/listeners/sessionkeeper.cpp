@@ -46,6 +46,8 @@ void SessionKeeper::ended(const ExerciseSummary& exercise)
     if (m_complete && m_window.soundsOn())
         m_finish.start();
     refresh();
+    if (m_complete)
+        m_window.announce(m_shown->text());
 }
 
 void SessionKeeper::refresh()
@@ -53,6 +55,7 @@ void SessionKeeper::refresh()
     const QString shown = text();
     if (shown != m_shown->text())
         m_shown->setText(shown);
+    m_shown->setVisible(!shown.isEmpty());
 }
 
 QString SessionKeeper::text() const
@@ -64,9 +67,13 @@ QString SessionKeeper::text() const
     if (m_running) {
         if (m_length.isOff())
             return {};
-        const long long left = m_length.leftAfter(m_last.value_or(ExerciseSecond{}));
+        const ExerciseSecond last = m_last.value_or(ExerciseSecond{});
+        const long long left = m_length.leftAfter(last);
         if (m_length.unit == SessionLength::Unit::Acts)
             return text(SessionActsLeft).arg(left);
+        // The minutes are up; the act they ended in runs to its end.
+        if (left == 0 && m_last)
+            return text(SessionLastAct).arg(last.radSeconds - last.cycleSecond);
         return text(SessionTimeLeft)
             .arg(QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QChar('0')));
     }

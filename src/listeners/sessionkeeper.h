@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include "modes/exercise.h"
@@ -12,9 +13,11 @@ class QAction;
 class QLabel;
 
 // Keeps an exercise to the session length the user set, as a listener of the exercise: ends it
-// on the last second of the act that completes the length, shows what is left (or the length
-// set, or that the session is complete) in its label, keeps the Setup item that sets the length
-// disabled while an exercise runs, and plays the closing cue a second after the last one.
+// on the last second of the act that completes the length, shows what is left (the seconds of
+// the last act, once the minutes are up; or the length set, or that the session is complete) in
+// its label, hidden while it has nothing to say, tells a screen reader once that the session is
+// complete, keeps the Setup item that sets the length disabled while an exercise runs, and plays
+// the closing cue a second after the last one.
 class SessionKeeper : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,8 @@ public:
         std::function<void()> endAfterThisSecond;
         // Plays the closing cue; a cue that cannot be played is left quiet.
         std::function<void()> playFinish;
+        // Tells a screen reader, in the interface language.
+        std::function<void(const QString& text)> announce;
     };
 
     SessionKeeper(Window window, QLabel* shown, QAction* item, QObject* parent);

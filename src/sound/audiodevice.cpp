@@ -29,6 +29,7 @@ struct AudioDevice::Shared
     std::uint32_t lost = 0;
     bool opening = false;
     std::chrono::steady_clock::time_point openingSince;
+    std::string streamName;
     bool finished = false;
 
     void post(Request request)
@@ -48,7 +49,11 @@ struct AudioDevice::Shared
             requests.pop_front();
             if (request == Request::Open) {
                 if (device == 0) {
+                    const std::string stream = streamName;
                     lock.unlock();
+                    // Read when the device opens, by this thread, the only one that opens it.
+                    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME,
+                                stream.empty() ? nullptr : stream.c_str());
                     if (!audioReady)
                         audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
                     std::uint32_t opened = 0;
@@ -144,4 +149,10 @@ void AudioDevice::rest()
     std::lock_guard lock(m_shared->mutex);
     if (m_shared->device != 0)
         m_shared->post(Request::Close);
+}
+
+void AudioDevice::setStreamName(std::string name)
+{
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->streamName = std::move(name);
 }

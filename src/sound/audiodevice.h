@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 // SDL's audio output, opened and closed off the caller's thread. Opening it waits on the sound
 // server (PulseAudio, PipeWire), and a server that accepts a connection but never answers would
@@ -30,6 +31,8 @@ public:
     bool withOpenDevice(const std::function<void(std::uint32_t)>& use);
     // Closes the device and SDL's audio in the background.
     void rest();
+    // What the sound server calls the stream, from the next opening on.
+    void setStreamName(std::string name);
 
 private:
     struct Shared;

@@ -11,4 +11,7 @@ class CuePlayer
 public:
     virtual ~CuePlayer() = default;
     virtual bool play(const QString& path) = 0;
+    // What the desktop's volume settings call the cues' stream, in the interface language, from
+    // the next time the output opens. A player without such a stream has nothing to name.
+    virtual void setStreamName(const QString& name) { (void)name; }
 };

@@ -9,7 +9,16 @@ LazyCuePlayer::~LazyCuePlayer() = default;
 
 bool LazyCuePlayer::play(const QString& path)
 {
-    if (!m_player)
+    if (!m_player) {
         m_player.reset(moduleEntry<CuePlayerFactoryFunction>(m_modulePath, CuePlayerFactory)());
+        m_player->setStreamName(m_streamName);
+    }
     return m_player->play(path);
+}
+
+void LazyCuePlayer::setStreamName(const QString& name)
+{
+    m_streamName = name;
+    if (m_player)
+        m_player->setStreamName(name);
 }

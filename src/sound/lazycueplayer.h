@@ -17,9 +17,12 @@ public:
     ~LazyCuePlayer() override;
 
     bool play(const QString& path) override;
+    // Kept until the player is loaded, and handed to it then.
+    void setStreamName(const QString& name) override;
 
 private:
     QString m_modulePath;
+    QString m_streamName;
     std::unique_ptr<CuePlayer> m_player;
 };
 

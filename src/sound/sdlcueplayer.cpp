@@ -1,5 +1,6 @@
 #include "sound/sdlcueplayer.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include <QFile>
@@ -17,6 +18,13 @@ SdlCuePlayer::SdlCuePlayer()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without it a file cut short plays what it has and reports success.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+    // The desktop's volume settings show the stream as the desktop names the program, with the
+    // icon of its desktop entry, and the sound server treats the cues as the short event sounds
+    // they are. A user's own PULSE_PROP_* setting is kept.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Zelvan");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zelvan");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
+    setenv("PULSE_PROP_application.icon_name", ZELVAN_APP_ID, 0);
     m_restTimer.setSingleShot(true);
     m_restTimer.setInterval(RestAfterMs);
     m_restTimer.callOnTimeout([this] { rest(); });
@@ -27,6 +35,11 @@ SdlCuePlayer::~SdlCuePlayer() = default;
 void SdlCuePlayer::setAllocationHook(std::function<void(std::size_t)> hook)
 {
     m_beforeAllocation = std::move(hook);
+}
+
+void SdlCuePlayer::setStreamName(const QString& name)
+{
+    m_device.setStreamName(name.toStdString());
 }
 
 bool SdlCuePlayer::play(const QString& path)

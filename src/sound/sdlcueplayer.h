@@ -42,6 +42,7 @@ public:
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
 
     bool play(const QString& path) override;
+    void setStreamName(const QString& name) override;
 
     // What a test looks at: the audio still waiting to be heard, and whether the device is open.
     std::uint32_t queuedBytes() const;

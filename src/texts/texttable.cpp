@@ -109,6 +109,12 @@ constexpr std::array Table{
     Entry{20090, "Quit"},
     Entry{20091, "Second %1 of the act, RAD %2"},
     Entry{20092, "Total time %1"},
+    Entry{20093, "Last act: %1 s left"},
+    Entry{20094, "The session length and the lengthening of the breath, as set in the Setup menu"},
+    Entry{20095, "The duration of one respiratory act (RAD): inhalation, exhalation units, "
+                 "draw-in"},
+    Entry{20096, "The exhalation time: how long each exhalation unit lasts, in Experienced mode"},
+    Entry{20097, "Breathing cues"},
     Entry{20101, "Description."},
     Entry{20103, "The program helps you master the breathing technique. To breathe, set the "
                  "desired respiratory act duration (RAD) and press the <Begin> button."},
@@ -247,6 +253,12 @@ constexpr std::array Table{
     Entry{30090, "Выход"},
     Entry{30091, "Секунда %1 акта, ПДА %2"},
     Entry{30092, "Общее время %1"},
+    Entry{30093, "Последний акт: ещё %1 с"},
+    Entry{30094, "Длительность занятия и удлинение дыхания, как они заданы в меню «Настройки»"},
+    Entry{30095, "Продолжительность одного дыхательного акта (ПДА): вдох, единицы выдоха, "
+                 "поджатие живота"},
+    Entry{30096, "Период выдоха: сколько длится каждая единица выдоха, в режиме «Опытный»"},
+    Entry{30097, "Дыхательные сигналы"},
     Entry{30101, "Описание."},
     Entry{30103, "Программа помогает освоить дыхательную методику. Чтобы дышать, установите нужную "
                  "продолжительность дыхательного акта (ПДА) и нажмите кнопку <Начать>."},

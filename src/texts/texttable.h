@@ -117,6 +117,14 @@ inline constexpr int PanelShowWindow = 89;
 inline constexpr int PanelQuit = 90;
 inline constexpr int PanelSecond = 91;
 inline constexpr int PanelTotal = 92;
+// The last act of a session of minutes, once they are up (%1 its seconds left); what the line
+// below the map and the two pickers are, as their tooltips say.
+inline constexpr int SessionLastAct = 93;
+inline constexpr int BelowMapTip = 94;
+inline constexpr int PDAPickerTip = 95;
+inline constexpr int PeriodTip = 96;
+// The cues' stream, as the desktop's volume settings name it.
+inline constexpr int CueStreamName = 97;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

@@ -4,8 +4,8 @@ FOLDER holds the program and its timer.ini. `off`: with the switch off nothing r
 `english`: Begin from the icon's menu, then each second of a 15-second act (Beginner, RAD 15)
 read from the icon: the phase's colour in its centre, a ring filled as far as the act has gone,
 and the tooltip; a click hides the window while the exercise goes on and shows it again; Quit
-closes the program as Alt+F4 does. `russian`: the menu and tooltip in Russian, and Quit with the
-window hidden."""
+closes the program as Alt+F4 does. `russian`: the menu and tooltip in Russian, what is left of a
+session of 5 minutes, and Quit with the window hidden."""
 import math
 import os
 import re
@@ -142,6 +142,9 @@ if english:
         fail("a click on the hidden window's icon did not show it")
 
 else:
+    # A session of 5 minutes: the tooltip says what is left of it.
+    if not host.run_for(3, lambda: re.search(r"\nОсталось: 4:5\d$", tooltip(host))):
+        fail(f"the tooltip does not say what is left of the session: {tooltip(host)!r}")
     # Quit closes a hidden window too.
     hide_by_click(host, program)
 host.click(texts[2])

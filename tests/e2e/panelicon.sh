@@ -18,7 +18,8 @@ for case in off english russian; do
   case $case in
     off) printf '[Switches]\nSounds=1\n[User]\nLanguage=0\n' ;;
     english) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
-    russian) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=1\n' ;;
+    russian) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=1\n'
+             printf '[Session]\nUnit=1\nAmount=5\n' ;;
   esac > "$folder/timer.ini"
   /usr/bin/python3 "$here/panelicon.py" "$folder" "$case"
 done

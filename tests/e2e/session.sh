@@ -31,6 +31,13 @@ name=$(xdotool getwindowname "$window")
 [[ $name =~ ^[0-9]{1,2}:[0-9]{2}:[0-9]{2}( [AP]M)?$ ]] ||
   { echo "FAIL: caption is '$name', not a time of day"; exit 1; }
 xprop -id "$window" WM_CLASS | grep -q '"Zelvan"' || { echo "FAIL: class is not Zelvan"; exit 1; }
+# The class is the desktop entry's StartupWMClass, and a task bar that shows the icon name shows
+# the program's.
+desktop=$(dirname "$0")/../../desktop/org.example.Zelvan.desktop
+grep -qx "StartupWMClass=$(xprop -id "$window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')" "$desktop" ||
+  { echo "FAIL: the class is not the desktop entry's StartupWMClass"; exit 1; }
+xprop -id "$window" _NET_WM_ICON_NAME | grep -q '= "Zelvan"$' ||
+  { echo "FAIL: the icon name is $(xprop -id "$window" _NET_WM_ICON_NAME)"; exit 1; }
 
 lampOf "$window"
 [ -n "$LAMP_ROW" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A session of one minute at RAD 7 in the real window, sounds on: it ends by itself on the last
 # second of its ninth act, 63 s after Begin, with the button back to Begin, "Session complete"
-# beside the map, and one journal line ending in 1min,length,7; the program goes on running.
+# below the map, and one journal line ending in 1min,length,7; the program goes on running.
 # Run under xvfb-run: sessionlength.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
@@ -35,10 +35,11 @@ case $line in
 esac
 [ "$took" -ge 62 ] && [ "$took" -le 67 ] || { echo "FAIL: it ended after $took s"; exit 1; }
 kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended with the session"; exit 1; }
-# Beside the map, right of the draw-in label: text is shown there.
+# On the line below the map, which begins at the client's bottom (485 pixels down): text is
+# shown there.
 lampOf "$window"
 client=$((LAMP_ROW - (168 + 40 + 20)))
-[ "$(darkest $((X + 6 + 496)) $((client + 168 + 78)) 68 30)" -lt 100 ] ||
-  { echo "FAIL: nothing shown beside the map"; exit 1; }
+[ "$(darkest $((X + 6)) $((client + 480)) 200 30)" -lt 100 ] ||
+  { echo "FAIL: nothing shown below the map"; exit 1; }
 import -window root -crop 600x540+$((X - 4))+$((Y - 30)) "${SESSION_SHOT:-/dev/null}" 2>/dev/null || true
 echo "session length: 1 passed, 0 failed"

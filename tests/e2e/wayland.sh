@@ -2,7 +2,8 @@
 # The real program on a Wayland compositor: Weston with its headless backend, started here with
 # no X server anywhere. An exercise with its cues is begun through the accessibility bus (the
 # headless compositor has no seat to click with), runs, and the program is closed by SIGTERM as
-# a logout closes it; timer.ini and the journal line must be there afterwards.
+# a logout closes it; timer.ini and the journal line must be there afterwards, and the window
+# must have named its desktop entry as its app id.
 # Usage: wayland.sh PROGRAM [SCREENSHOT.png], the screenshot taken while the exercise runs
 set -euo pipefail
 if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
@@ -29,8 +30,10 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sle
 source "$(dirname "$0")/accessibilitybus.sh"
 accessibilityBus
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/program/zelvan" 2> "$folder/stderr" & pid=$!
-/usr/bin/python3 "$(dirname "$0")/wayland.py" || { cat "$folder/stderr"; exit 1; }
+# The client's side of the protocol logged, for the app id it gives its window.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$folder/program/zelvan" 2> "$folder/stderr" &
+pid=$!
+/usr/bin/python3 "$(dirname "$0")/wayland.py" || { tail -50 "$folder/stderr"; exit 1; }
 if [ -n "${2:-}" ]; then
   (cd "$folder" && timeout 10 weston-screenshooter && mv wayland-screenshot-*.png "$2") ||
     echo "no screenshot"
@@ -39,8 +42,11 @@ kill -TERM $pid
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 status=0
 wait $pid || status=$?
-[ "$status" = 0 ] || { echo "FAIL: SIGTERM ended it with status $status"; cat "$folder/stderr"; exit 1; }
+[ "$status" = 0 ] || { echo "FAIL: SIGTERM ended it with status $status"; tail -50 "$folder/stderr"; exit 1; }
 grep -q '^PDA=10' "$folder/program/timer.ini" || { echo "FAIL: no settings written"; exit 1; }
 [ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10$' "$folder/program/journal.csv")" = 1 ] ||
   { echo "FAIL: the exercise was not journalled"; cat "$folder/program/journal.csv"; exit 1; }
+# A dock matches the window with the desktop entry by this id.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.example.Zelvan")' "$folder/stderr" ||
+  { echo "FAIL: the window's app id is $(grep -o 'set_app_id([^)]*)' "$folder/stderr")"; exit 1; }
 echo "wayland: 1 passed, 0 failed"

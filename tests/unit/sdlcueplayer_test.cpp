@@ -260,6 +260,26 @@ TEST(LazyCuePlayer, LoadsThePlayerAtTheFirstCueAndFailsWithoutIt)
     EXPECT_FALSE(player.play(builtProgramFolder() + "/no-such-cue.wav"));
 }
 
+// SDL's, declared here: its header would clash with the decoder interposed above.
+extern "C" const char* SDL_GetHint(const char* name);
+
+// The desktop's volume settings name the cues' stream as the desktop names the program, with its
+// entry's icon, in the interface language (set before the player is even loaded), as the short
+// event sounds they are.
+TEST(LazyCuePlayer, NamesTheStreamForTheDesktopsVolumeSettings)
+{
+    int argc = 1;
+    char* argv[1] = {const_cast<char*>("unit_tests")};
+    QCoreApplication application(argc, argv);
+    LazyCuePlayer player(builtProgramFolder() + "/" + SoundModuleFile);
+    player.setStreamName(QString::fromUtf8("Дыхательные сигналы"));
+    ASSERT_TRUE(player.play(goodCue));
+    EXPECT_STREQ(SDL_GetHint("SDL_AUDIO_DEVICE_STREAM_NAME"), "Дыхательные сигналы");
+    EXPECT_STREQ(SDL_GetHint("SDL_AUDIO_DEVICE_APP_NAME"), "Zelvan");
+    EXPECT_STREQ(SDL_GetHint("SDL_AUDIO_DEVICE_STREAM_ROLE"), "event");
+    EXPECT_STREQ(std::getenv("PULSE_PROP_application.icon_name"), "org.example.Zelvan");
+}
+
 TEST(SdlCuePlayer, ASoundServerThatNeverAnswersFailsTheCueWithoutHoldingItsCaller)
 {
     // A PulseAudio server that takes the connection and says nothing: SDL's opening of the

@@ -193,6 +193,21 @@ TEST_F(Accessibility, ABeginAfterAStopInTheInhalationNamesTheInhalationAgain)
     EXPECT_EQ(announced, (std::vector<QString>{In, In}));
 }
 
+// The end of a session is heard once, after the phase of its last second.
+TEST_F(Accessibility, TheSessionsCompletionIsAnnouncedOnce)
+{
+    window->SetLanguage(EnglishBase);
+    userSets(window->PDAPicker, 3);
+    window->setSessionLength({SessionLength::Unit::Acts, 1});
+    startOrStop();
+    tick(3);
+    ASSERT_EQ(window->StartButton->Tag, 0);
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), "Session complete"), 1);
+    EXPECT_EQ(announced.back(), "Session complete");
+    tick(2);
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), "Session complete"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, PhaseAnnouncements,
     testing::Values(

@@ -319,7 +319,7 @@ TEST_F(Lengthened, TheDialogIsUsedByKeyboardAndCancelKeepsTheSetting)
 
 using Fit = std::tuple<const char*, int>; // a locale, pixels per inch
 
-class LengtheningLineFits : public WindowTest, public testing::WithParamInterface<Fit>
+class LineBelowTheMapFits : public WindowTest, public testing::WithParamInterface<Fit>
 {
 protected:
     void SetUp() override
@@ -330,16 +330,17 @@ protected:
     }
 };
 
-// The line below the map: whole in either language and mode at any RAD, the longest times of
-// the locale included, and over no control; at the designed resolution it costs the client no
-// room, so nothing scrolls.
-TEST_P(LengtheningLineFits, WholeInEveryLocaleAndOverNoControl)
+// The line below the map, the session's text and the lengthening's side by side: each whole in
+// either language and mode at any RAD, the longest times and counts of the locale included, and
+// over no control nor each other; at the designed resolution it costs the client no room, so
+// nothing scrolls.
+TEST_P(LineBelowTheMapFits, WholeInEveryLocaleAndOverNoControl)
 {
-    QLabel* line = window->LengtheningLabel;
     window->show();
     QApplication::processEvents();
     const QSize before = window->size();
     window->setLengthening({60, 100, 86399});
+    window->setSessionLength({SessionLength::Unit::Acts, SessionLength::MostActs});
     QApplication::processEvents();
     EXPECT_EQ(window->size(), before);
     const QScrollArea* scroll = window->findChild<QScrollArea*>();
@@ -348,20 +349,28 @@ TEST_P(LengtheningLineFits, WholeInEveryLocaleAndOverNoControl)
     }
     const auto check = [&](const char* when) {
         QApplication::processEvents();
-        ASSERT_TRUE(line->isVisible()) << when;
-        EXPECT_LE(line->sizeHint().width(), line->width()) << qPrintable(line->text()) << when;
-        const QRect shown(line->mapTo(window.get(), QPoint()), line->size());
-        // A control is seen only within the scrolled view, where the window is too small for
-        // the client.
-        const QRect view(scroll->viewport()->mapTo(window.get(), QPoint()),
-                         scroll->viewport()->size());
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (control == line || !control->isVisible() || control->isWindow() ||
-                control->parentWidget() != window->MapGroupBox)
-                continue;
-            const QRect place =
-                QRect(control->mapTo(window.get(), QPoint()), control->size()) & view;
-            EXPECT_FALSE(place.intersects(shown)) << qPrintable(control->objectName()) << when;
+        const QRect session(window->SessionLabel->mapTo(window.get(), QPoint()),
+                            window->SessionLabel->size());
+        const QRect lengthening(window->LengtheningLabel->mapTo(window.get(), QPoint()),
+                                window->LengtheningLabel->size());
+        EXPECT_FALSE(session.intersects(lengthening)) << when;
+        EXPECT_LE(lengthening.right(), window->width()) << when;
+        for (QLabel* line : {window->SessionLabel, window->LengtheningLabel}) {
+            ASSERT_TRUE(line->isVisible()) << when;
+            EXPECT_LE(line->sizeHint().width(), line->width()) << qPrintable(line->text()) << when;
+            const QRect shown(line->mapTo(window.get(), QPoint()), line->size());
+            // A control is seen only within the scrolled view, where the window is too small for
+            // the client.
+            const QRect view(scroll->viewport()->mapTo(window.get(), QPoint()),
+                             scroll->viewport()->size());
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (control == line || !control->isVisible() || control->isWindow() ||
+                    control->parentWidget() != window->MapGroupBox)
+                    continue;
+                const QRect place =
+                    QRect(control->mapTo(window.get(), QPoint()), control->size()) & view;
+                EXPECT_FALSE(place.intersects(shown)) << qPrintable(control->objectName()) << when;
+            }
         }
     };
     for (const int base : {EnglishBase, RussianBase}) {
@@ -376,12 +385,19 @@ TEST_P(LengtheningLineFits, WholeInEveryLocaleAndOverNoControl)
             tick();
             check("running");
             startOrStop();
+            // The last act of a session of minutes, the most seconds of it left.
+            window->setSessionLength({SessionLength::Unit::Minutes, 1});
+            startOrStop();
+            tick(60);
+            check("in the last act");
+            startOrStop();
+            window->setSessionLength({SessionLength::Unit::Acts, SessionLength::MostActs});
         }
         window->BeginnerItemClick(window.get());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LengtheningLineFits,
+INSTANTIATE_TEST_SUITE_P(Locales, LineBelowTheMapFits,
                          testing::Combine(testing::Values("en_US", "ru_RU", "de_DE", "ja_JP",
                                                           "ar_EG", "hi_IN"),
                                           testing::Values(96, 144)),

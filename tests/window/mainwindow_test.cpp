@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -186,6 +187,50 @@ TEST_F(MainWindow, AFreshPickersArrowsChangeItsSecondsFirst)
         EXPECT_EQ(window->PDAPicker->text(), row.shown);
         EXPECT_EQ(window->PDASeconds, window->PDAPicker->seconds());
     }
+}
+
+// Focus that comes by Tab or by a click on the hours takes the seconds, as at start-up: typing
+// then sets the seconds, never the hours.
+TEST_F(MainWindow, TypingAfterTabOrAClickSetsTheSeconds)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void(TagButton* from, TimePicker* picker)> arrive;
+    } rows[] = {
+        {"Tab", [](TagButton* from, TimePicker*) { QTest::keyClick(from, Qt::Key_Tab); }},
+        {"Backtab", [](TagButton* from,
+                       TimePicker*) { QTest::keyClick(from, Qt::Key_Tab, Qt::ShiftModifier); }},
+        {"a click on the hours",
+         [](TagButton*, TimePicker* picker) {
+             QWidget* edit = picker->findChild<QLineEdit*>();
+             QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+             QApplication::processEvents();
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        restart();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        userSets(window->PDAPicker, 3600 + 10);
+        window->StartButton->setFocus();
+        row.arrive(window->StartButton, window->PDAPicker);
+        ASSERT_TRUE(window->PDAPicker->hasFocus());
+        EXPECT_EQ(window->PDAPicker->currentSection(), QDateTimeEdit::SecondSection);
+        QTest::keyClicks(window->PDAPicker, "05");
+        EXPECT_EQ(window->PDAPicker->text(), "1:00:05");
+        EXPECT_EQ(window->PDASeconds, 3600 + 5);
+    }
+}
+
+// The desktop's volume settings call the cues' stream by a name in the interface language.
+TEST_F(MainWindow, TheCuesStreamIsNamedInTheInterfaceLanguage)
+{
+    EXPECT_EQ(player.streamName, QString::fromUtf8("Дыхательные сигналы"));
+    window->EnglishItem->trigger();
+    EXPECT_EQ(player.streamName, "Breathing cues");
 }
 
 TEST_F(MainWindow, TheMenuBarTakesTheDesktopsMenuFont)

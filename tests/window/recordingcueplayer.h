@@ -19,10 +19,12 @@ public:
             throw EFileError(TextOffset::UnableToLoad, path);
         return !fail && !missing.contains(names.last());
     }
+    void setStreamName(const QString& name) override { streamName = name; }
 
     QStringList paths;
     QStringList names;
     bool fail = false;       // every cue fails
     QStringList missing;     // these cues fail
     bool unloadable = false; // every cue throws, as when the sound module cannot be loaded
+    QString streamName;      // what the desktop's volume settings would call the cues
 };

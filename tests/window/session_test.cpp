@@ -231,14 +231,15 @@ TEST_F(Session, ACueThatFailsOnTheLastSecondEndsTheExerciseAsACueFailure)
     EXPECT_FALSE(player.names.contains("finish.wav"));
 }
 
-// The label as painted: the same text drawn by a plain label in its place, with its face.
+// The label as painted: the same text drawn by a plain label in its place, with its face; an
+// empty text is not painted at all.
 QImage expectedLook(QLabel* shown, const QString& text)
 {
+    if (text.isEmpty())
+        return {};
     QLabel label(text, shown->parentWidget());
     label.setGeometry(shown->geometry());
     label.setFont(shown->font());
-    label.setWordWrap(true);
-    label.setAlignment(shown->alignment());
     return label.grab().toImage();
 }
 
@@ -249,7 +250,9 @@ TEST_F(Session, WhatIsLeftIsShownSecondBySecondAndThenThatItIsComplete)
     userSets(window->PDAPicker, 7);
     QLabel* shown = window->SessionLabel;
     const auto looksLike = [shown](const char* text) {
-        return shown->grab().toImage() == expectedLook(shown, QString::fromLatin1(text));
+        QApplication::processEvents();
+        const QImage painted = shown->isVisible() ? shown->grab().toImage() : QImage();
+        return painted == expectedLook(shown, QString::fromLatin1(text));
     };
     window->setSessionLength({Unit::Minutes, 1});
     EXPECT_TRUE(looksLike("Session: 1 min"));
@@ -259,8 +262,10 @@ TEST_F(Session, WhatIsLeftIsShownSecondBySecondAndThenThatItIsComplete)
     EXPECT_TRUE(looksLike("Left: 0:59"));
     tick(58);
     EXPECT_TRUE(looksLike("Left: 0:01"));
-    tick(2);
-    EXPECT_TRUE(looksLike("Left: 0:00")) << "the minute is up, the act runs on";
+    tick();
+    EXPECT_TRUE(looksLike("Last act: 3 s left")) << "the minute is up, the act runs on";
+    tick();
+    EXPECT_TRUE(looksLike("Last act: 2 s left"));
     tick(2);
     EXPECT_EQ(window->StartButton->Tag, 0);
     EXPECT_TRUE(looksLike("Session complete"));
@@ -276,35 +281,6 @@ TEST_F(Session, WhatIsLeftIsShownSecondBySecondAndThenThatItIsComplete)
     window->setSessionLength({});
     EXPECT_TRUE(looksLike(""));
     EXPECT_TRUE(shown->text().isEmpty());
-}
-
-TEST_F(Session, WhatIsLeftCoversNoControlOfTheMapInEitherModeAtAnyRad)
-{
-    window->setSessionLength({Unit::Minutes, 10});
-    const auto clear = [this](const char* when) {
-        for (QWidget* control : window->MapGroupBox->findChildren<QWidget*>()) {
-            if (control == window->SessionLabel || !control->isVisible() ||
-                control->parentWidget() != window->MapGroupBox)
-                continue;
-            EXPECT_FALSE(control->geometry().intersects(window->SessionLabel->geometry()))
-                << qPrintable(control->objectName()) << " " << when;
-        }
-    };
-    window->show();
-    for (const int rad : {3, 10, 40, 86399}) {
-        userSets(window->PDAPicker, rad);
-        clear("Beginner");
-    }
-    window->ProfiItemClick(window.get());
-    for (const int period : {2, 5, 500}) {
-        userSets(window->Period, period);
-        userSets(window->PDAPicker, 86399);
-        clear("Experienced");
-    }
-    for (const int base : {EnglishBase, RussianBase}) {
-        window->SetLanguage(base);
-        clear("in either language");
-    }
 }
 
 TEST_F(Session, TheLengthIsKeptInTheSettingsAndSetInTheDialogWhileStopped)

@@ -126,7 +126,8 @@ TEST_F(Settings, TheBoxAfterAFailedWriteOffersToTryAgainOrToCloseWithoutSaving)
     EXPECT_EQ(messages[0].text, "Unable to write to " + settingsPath() + ": larger than 16 MB.");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == nearly);
-    const JournalReading journal = readJournal(programFolder.filePath(JournalFileName), QDate::currentDate());
+    const JournalReading journal =
+        readJournal(programFolder.filePath(JournalFileName), QDate::currentDate());
     ASSERT_EQ(journal.contents.entries.size(), 1u);
     EXPECT_EQ(journal.contents.entries[0].durationSeconds, 3);
 }

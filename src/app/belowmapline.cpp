@@ -1,0 +1,61 @@
+#include "app/belowmapline.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+
+BelowMapLine::BelowMapLine(const QList<QLabel*>& labels, QWidget* parent)
+    : QWidget(parent), m_labels(labels), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+{
+    for (QLabel* label : m_labels) {
+        label->setParent(this);
+        label->hide();
+        // The line decides how its labels stand, from their whole widths; a label never asks
+        // the window for more room.
+        label->setMinimumWidth(1);
+        m_layout->addWidget(label);
+    }
+    m_layout->addStretch(1);
+}
+
+void BelowMapLine::setSpacing(int edge, int between)
+{
+    m_layout->setContentsMargins(edge, 0, edge, 0);
+    m_layout->setSpacing(between);
+    arrange();
+}
+
+bool BelowMapLine::event(QEvent* event)
+{
+    // A label shown, hidden or given a text of another width.
+    if (event->type() == QEvent::LayoutRequest)
+        arrange();
+    return QWidget::event(event);
+}
+
+void BelowMapLine::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void BelowMapLine::arrange()
+{
+    const QMargins margins = m_layout->contentsMargins();
+    int needed = margins.left() + margins.right();
+    int shown = 0;
+    for (const QLabel* label : m_labels)
+        if (!label->isHidden()) {
+            needed += label->sizeHint().width();
+            ++shown;
+        }
+    needed += m_layout->spacing() * std::max(0, shown - 1);
+    const auto direction = needed <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_layout->direction() != direction) {
+        m_layout->setDirection(direction);
+        // At once: the layout has already laid the labels out the other way for this change.
+        m_layout->activate();
+    }
+}

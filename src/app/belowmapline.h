@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+
+// The line the window leaves free below the map, for what the exercise has to say beyond it:
+// its labels side by side, each shown only when it says something. Where they do not fit side
+// by side whole (a large screen resolution, long times), they stand one above the other rather
+// than being cut or widening the window. With nothing to say it takes no room at all.
+class BelowMapLine : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BelowMapLine(const QList<QLabel*>& labels, QWidget* parent);
+
+    // The room at its ends, lined up with the map's edge, and between its labels.
+    void setSpacing(int edge, int between);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange();
+
+    QList<QLabel*> m_labels;
+    QBoxLayout* m_layout;
+};
