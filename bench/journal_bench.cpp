@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/timeformat.h"
 #include "journal/historywindow.h"
 #include "journal/journalcache.h"
 #include "journal/journalfile.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const QDate Today(2026, 12, 16);
+const TimeFormat BenchTimeFormat(QLocale::c(), QStringLiteral("HH:mm:ss"));
 
 JournalEntry exerciseOn(int daysAgo)
 {
@@ -74,7 +76,7 @@ void OpenHistoryWindow(benchmark::State& state)
 {
     const JournalReading reading{parseJournal(journalOf(int(state.range(0))), Today), true};
     for (auto _ : state) {
-        HistoryWindow window(QString(), reading, Today, EnglishBase, 96);
+        HistoryWindow window(QString(), reading, Today, EnglishBase, 96, BenchTimeFormat);
         benchmark::DoNotOptimize(window.grab());
     }
 }
@@ -103,7 +105,8 @@ void OpenHistory(benchmark::State& state)
     for (auto _ : state) {
         JournalCache fresh;
         JournalCache& cache = again ? kept : fresh;
-        HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96);
+        HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96,
+                             BenchTimeFormat);
         benchmark::DoNotOptimize(window.grab());
     }
 }
@@ -125,7 +128,8 @@ void HistoryLeavesBehind(benchmark::State& state)
         JournalCache cache;
         long open = 0;
         {
-            HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96);
+            HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96,
+                                 BenchTimeFormat);
             benchmark::DoNotOptimize(window.grab());
             open = residentKb();
         }

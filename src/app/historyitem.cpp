@@ -11,7 +11,7 @@ void TZelvanTimer::HistoryItemClick(QObject*)
         return;
     try {
         m_services.showHistory(journalPathIn(m_services.settingsFolder), languageBase(),
-                               m_pixelsPerInch, this);
+                               m_pixelsPerInch, m_services.timeFormat, this);
     } catch (const Exception& e) {
         ShowException(e.messageIn(languageBase()));
     }

@@ -67,8 +67,8 @@ int main(int argc, char* argv[])
     services.cuePlayer = &cuePlayer;
     services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModuleFile)](
                                const QString& journal, int base, int pixelsPerInch,
-                               QWidget* parent) {
-        ShowHistoryFromModule(module, journal, base, pixelsPerInch, parent);
+                               const TimeFormat& timeFormat, QWidget* parent) {
+        ShowHistoryFromModule(module, journal, base, pixelsPerInch, timeFormat, parent);
     };
     TZelvanTimer window(services);
     // A logout, kill or Ctrl+C closes the window as Alt+F4 does: settings written, a running

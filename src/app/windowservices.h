@@ -25,7 +25,9 @@ struct WindowServices
     // The screen's resolution the window is laid out for; empty: the screen's own.
     std::optional<int> pixelsPerInch;
     // Shows the History window of the journal at journalPath, in the language of base, laid out
-    // for pixelsPerInch, over the main window; returns when it is closed. Empty: there is none.
-    std::function<void(const QString& journalPath, int base, int pixelsPerInch, QWidget* parent)>
+    // for pixelsPerInch, its times as timeFormat writes them, over the main window; returns when
+    // it is closed. Empty: there is none.
+    std::function<void(const QString& journalPath, int base, int pixelsPerInch,
+                       const TimeFormat& timeFormat, QWidget* parent)>
         showHistory;
 };

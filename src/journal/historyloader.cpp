@@ -3,8 +3,8 @@
 #include "core/moduleloader.h"
 
 void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
-                           int pixelsPerInch, QWidget* parent)
+                           int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent)
 {
-    moduleEntry<HistoryEntryFunction>(modulePath, HistoryEntryPoint)(journalPath, base,
-                                                                     pixelsPerInch, parent);
+    moduleEntry<HistoryEntryFunction>(modulePath, HistoryEntryPoint)(
+        journalPath, base, pixelsPerInch, timeFormat, parent);
 }

@@ -2,13 +2,15 @@
 
 #include <QString>
 
+#include "core/timeformat.h"
+
 // The History window lives in a module of its own, beside the program, loaded when it is first
 // opened: the chart library it needs then costs a start-up nothing.
 inline constexpr char HistoryEntryPoint[] = "zelvanShowHistory";
 class QWidget;
 using HistoryEntryFunction = void (*)(const QString& journalPath, int base, int pixelsPerInch,
-                                      QWidget* parent);
+                                      const TimeFormat& timeFormat, QWidget* parent);
 
 // ShowHistory, from the module at `modulePath`; EFileError when the module cannot be loaded.
 void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
-                           int pixelsPerInch, QWidget* parent);
+                           int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent);

@@ -12,9 +12,9 @@ ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
 }
 
 ZELVAN_MODULE_ENTRY void zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch,
-                                           QWidget* parent)
+                                           const TimeFormat& timeFormat, QWidget* parent)
 {
-    ShowHistory(journalPath, base, pixelsPerInch, parent);
+    ShowHistory(journalPath, base, pixelsPerInch, timeFormat, parent);
 }
 
 // The program calls it through this type.

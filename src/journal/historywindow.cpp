@@ -53,8 +53,9 @@ QString minutesText(double minutes)
 } // namespace
 
 HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& reading, QDate today,
-                             int base, int pixelsPerInch, QWidget* parent)
-    : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch)
+                             int base, int pixelsPerInch, const TimeFormat& timeFormat,
+                             QWidget* parent)
+    : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch), m_timeFormat(timeFormat)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(text(TextOffset::HistoryCaption));
@@ -289,7 +290,7 @@ void HistoryWindow::fillTable(const JournalContents& contents)
         const QDateTime start = entry.start.toLocalTime();
         const QString cells[] = {
             dateText(start.date()),
-            start.time().toString(QStringLiteral("HH:mm")),
+            m_timeFormat.locale().toString(start.time(), m_timeFormat.format()),
             text(entry.mode == PracticeMode::Experienced ? ProfiItem : BeginnerItem),
             // Where the breath was lengthened, from where to where.
             entry.radAtStart() != entry.radSeconds
@@ -315,14 +316,15 @@ void HistoryWindow::fillTable(const JournalContents& contents)
     Exercises->horizontalHeader()->setStretchLastSection(true);
 }
 
-void ShowHistory(const QString& journalPath, int base, int pixelsPerInch, QWidget* parent)
+void ShowHistory(const QString& journalPath, int base, int pixelsPerInch,
+                 const TimeFormat& timeFormat, QWidget* parent)
 {
     // What the window shows of the journal is small and kept; the journal itself is not.
     static JournalCache journal;
     const QDate today = QDate::currentDate();
     {
         HistoryWindow window(journalPath, journal.read(journalPath, today), today, base,
-                             pixelsPerInch, parent);
+                             pixelsPerInch, timeFormat, parent);
         window.exec();
     }
     // The journal's bytes and the chart are gone: the memory they took goes back to the system,

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 
+#include "core/timeformat.h"
 #include "journal/journalfile.h"
 
 class QBarSet;
@@ -20,7 +21,7 @@ class HistoryWindow : public QDialog
 {
 public:
     HistoryWindow(const QString& journalPath, const JournalReading& reading, QDate today, int base,
-                  int pixelsPerInch, QWidget* parent = nullptr);
+                  int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent = nullptr);
 
     QChartView* ChartView = nullptr;
     // One value per day, oldest first.
@@ -45,4 +46,6 @@ private:
 
     int m_base;
     int m_pixelsPerInch;
+    // The main window's: the list's times read as its do.
+    TimeFormat m_timeFormat;
 };

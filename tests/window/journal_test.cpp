@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScatterSeries>
@@ -303,8 +304,8 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     // When today's two began, as the journal has them.
     const std::vector<JournalEntry> entries = logged();
     ASSERT_EQ(entries.size(), 3u);
-    const QString first = entries[1].start.time().toString("HH:mm");
-    const QString second = entries[2].start.time().toString("HH:mm");
+    const QString first = entries[1].start.time().toString("h:mm:ss");
+    const QString second = entries[2].start.time().toString("h:mm:ss");
 
     for (const int base : {EnglishBase, RussianBase}) {
         window->SetLanguage(base);
@@ -366,10 +367,68 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_EQ(rowTexts(table, 1), QStringList({date, first, beginner, "0:00:10", "0:00:07",
                                                        "0:01:00", "6", ""}));
             EXPECT_EQ(rowTexts(table, 2),
-                      QStringList({dateOf(today.addDays(-1)), "21:15", experienced, "0:01:30",
+                      QStringList({dateOf(today.addDays(-1)), "21:15:40", experienced, "0:01:30",
                                    "0:00:20", "0:20:00", "13", ""}));
         });
     }
+}
+
+// The list's times read as the window's: here a 12-hour clock, as the locale writes it.
+TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
+{
+    const QDateTime evening(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
+    writeJournal(
+        QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
+                                  journalLine({evening.toOffsetFromUtc(evening.offsetFromUtc()),
+                                               PracticeMode::Beginner,
+                                               10,
+                                               7,
+                                               60,
+                                               6,
+                                               {},
+                                               {},
+                                               {}})));
+    timeLocale = "en_US";
+    restart();
+    window->SetLanguage(EnglishBase);
+    ASSERT_TRUE(window->PDAPicker->text().endsWith("AM"));
+    openHistory([](QDialog* dialog) {
+        const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
+        ASSERT_EQ(table->rowCount(), 1);
+        EXPECT_EQ(table->item(0, 1)->text(), "9:15:40 PM");
+    });
+}
+
+// Every column of the list shows its whole header and cells, in both languages and at both
+// resolutions, a lengthened RAD's "start → end" and a length reached included.
+TEST_F(Journal, EveryColumnOfTheListIsWhole)
+{
+    const QDateTime start(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
+    writeJournal(QByteArray::fromStdString(
+        std::string(JournalHeader) + "\n" +
+        journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Experienced, 86399,
+                     556, 3599999, 1234567, SessionLength{SessionLength::Unit::Acts, 9999},
+                     ExerciseEnd::Length, 3600})));
+    for (const int base : {EnglishBase, RussianBase})
+        for (const int pixelsPerInch : {96, 144}) {
+            HistoryWindow history(journalPath(), readJournal(journalPath(), QDate::currentDate()),
+                                  QDate::currentDate(), base, pixelsPerInch,
+                                  TimeFormat(QLocale("en_US"), "h:mm:ss AP"));
+            history.show();
+            QApplication::processEvents();
+            const QTableWidget* table = history.Exercises;
+            ASSERT_EQ(table->rowCount(), 1);
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QFontMetrics cells(table->font());
+                const QFontMetrics header(table->horizontalHeader()->font());
+                const QString cell = table->item(0, column)->text();
+                const QString title = table->horizontalHeaderItem(column)->text();
+                EXPECT_GE(table->columnWidth(column), cells.horizontalAdvance(cell))
+                    << qPrintable(cell) << " at " << pixelsPerInch;
+                EXPECT_GE(table->columnWidth(column), header.horizontalAdvance(title))
+                    << qPrintable(title) << " at " << pixelsPerInch;
+            }
+        }
 }
 
 // History keeps what it read between openings; what the program adds meanwhile is read on.
@@ -473,9 +532,9 @@ TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestF
         ASSERT_EQ(table->rowCount(), 20);
         for (int row = 0; row < 20; ++row) {
             const QDateTime start = newest.addSecs(-3600LL * row);
-            EXPECT_EQ(
-                rowTexts(table, row).mid(0, 2),
-                QStringList({start.date().toString("dd.MM.yyyy"), start.time().toString("HH:mm")}))
+            EXPECT_EQ(rowTexts(table, row).mid(0, 2),
+                      QStringList(
+                          {start.date().toString("dd.MM.yyyy"), start.time().toString("h:mm:ss")}))
                 << row;
         }
     });
@@ -495,8 +554,8 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     openHistory([&](QDialog* dialog) {
         const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
         ASSERT_EQ(table->rowCount(), 2);
-        EXPECT_EQ(rowTexts(table, 0).value(1), "12:00");
-        EXPECT_EQ(rowTexts(table, 1).value(1), "11:00");
+        EXPECT_EQ(rowTexts(table, 0).value(1), "12:00:00");
+        EXPECT_EQ(rowTexts(table, 1).value(1), "11:00:00");
         EXPECT_EQ(rowTexts(table, 1).value(5), "0:01:00");
     });
 }
@@ -622,13 +681,14 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         static_cast<QDialog*>(shown)->reject();
     });
     ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journal, EnglishBase, 96,
-                          nullptr);
+                          TimeFormat(QLocale::c(), "h:mm:ss"), nullptr);
     EXPECT_EQ(rows, 1);
 
     // The loader's own reason comes after the path, in the interface's words around it.
     const QString missing = folder.filePath(HistoryModuleFile);
     try {
-        ShowHistoryFromModule(missing, journal, EnglishBase, 96, nullptr);
+        ShowHistoryFromModule(missing, journal, EnglishBase, 96,
+                              TimeFormat(QLocale::c(), "h:mm:ss"), nullptr);
         ADD_FAILURE() << "no error for a missing module";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.messageIn(EnglishBase).startsWith("Unable to load " + missing + ": "));

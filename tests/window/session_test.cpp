@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "../common/testname.h"
+#include "app/lengtheningdialog.h"
 #include "app/sessiondialog.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
@@ -312,6 +313,28 @@ TEST_F(Session, TheLengthIsKeptInTheSettingsAndSetInTheDialogWhileStopped)
     EXPECT_TRUE(window->SessionItem->isEnabled());
 }
 
+// The small dialogs leave the desktop's frame room for their whole title beside its icon and
+// buttons, in either language and at either resolution: "Длительность занятия" was cut short.
+TEST_F(Session, TheDialogsAreWideEnoughForTheirWholeTitle)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    for (const int base : {EnglishBase, RussianBase})
+        for (const int pixelsPerInch : {96, 144}) {
+            SessionDialog session({}, base, pixelsPerInch, window.get());
+            LengtheningDialog lengthening({}, 10, TimeFormat(QLocale::c(), "h:mm:ss"), base,
+                                          pixelsPerInch, window.get());
+            for (QDialog* dialog :
+                 {static_cast<QDialog*>(&session), static_cast<QDialog*>(&lengthening)}) {
+                dialog->adjustSize();
+                EXPECT_GE(dialog->width(),
+                          title.horizontalAdvance(dialog->windowTitle()) + 4 * title.height())
+                    << qPrintable(dialog->windowTitle()) << " at " << pixelsPerInch;
+            }
+        }
+}
+
 TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
 {
     const QString path = journalPathIn(programFolder.path());
@@ -327,7 +350,7 @@ TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
     file.close();
     for (const int base : {EnglishBase, RussianBase}) {
         HistoryWindow history(path, readJournal(path, QDate::currentDate()), QDate::currentDate(),
-                              base, 96);
+                              base, 96, TimeFormat(QLocale::c(), "h:mm:ss"));
         const QTableWidget* table = history.Exercises;
         ASSERT_EQ(table->rowCount(), 3);
         const bool english = base == EnglishBase;
