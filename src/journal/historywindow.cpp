@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,12 +18,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include "core/scaling.h"
+#include "journal/exerciselist.h"
 #include "journal/history.h"
 #include "journal/journalcache.h"
 #include "journal/practicedays.h"
@@ -52,10 +54,11 @@ QString minutesText(double minutes)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& reading, QDate today,
+HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading, QDate today,
                              int base, int pixelsPerInch, const TimeFormat& timeFormat,
                              QWidget* parent)
-    : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch), m_timeFormat(timeFormat)
+    : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch), m_timeFormat(timeFormat),
+      m_contents(std::move(reading.contents)), m_today(today)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(text(TextOffset::HistoryCaption));
@@ -67,29 +70,34 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
     layout->setSpacing(scaled(Margin));
 
+    Range = new QComboBox(this);
+    Range->setObjectName(QStringLiteral("Range"));
+    for (const int days : HistoryRanges)
+        Range->addItem(QString::number(days), days);
+    auto* rangeLabel = new QLabel(text(TextOffset::HistoryRangeLabel), this);
+    rangeLabel->setBuddy(Range);
+    auto* rangeLine = new QHBoxLayout;
+    rangeLine->addStretch();
+    rangeLine->addWidget(rangeLabel);
+    rangeLine->addWidget(Range);
+    layout->addLayout(rangeLine);
+
     // Made with its chart: a view made without one makes a chart of its own, which setChart
     // would then leave to us.
-    ChartView = new QChartView(chartOf(reading.contents, today), this);
+    ChartView = new QChartView(chartOf(m_contents, today, HistoryDays), this);
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setMinimumHeight(scaled(ChartHeight));
     ChartView->setRenderHint(QPainter::Antialiasing, false);
-    // The chart is read, not worked: the keyboard starts in the table. A screen reader is told
-    // what its bars add up to.
+    // The chart is read, not worked: the keyboard starts in the table.
     ChartView->setFocusPolicy(Qt::NoFocus);
-    double total = 0;
-    int practised = 0;
-    for (const DayMinutes& day : minutesPerDay(reading.contents.entries, today)) {
-        total += day.minutes;
-        practised += day.minutes > 0 ? 1 : 0;
-    }
-    ChartView->setAccessibleName(text(TextOffset::HistoryChartTitle));
-    ChartView->setAccessibleDescription(
-        text(TextOffset::HistoryChartSummary).arg(minutesText(total)).arg(practised));
     layout->addWidget(ChartView);
+    chartDays(HistoryDays);
+    connect(Range, &QComboBox::currentIndexChanged, this,
+            [this] { chartDays(Range->currentData().toInt()); });
 
     LongestRad = new QLabel(this);
     LongestRad->setObjectName(QStringLiteral("LongestRad"));
-    if (const auto& longest = reading.contents.longestRad)
+    if (const auto& longest = m_contents.longestRad)
         LongestRad->setText(text(TextOffset::HistoryLongestRad)
                                 .arg(clockText(longest->longestRad()),
                                      dateText(longest->start.toLocalTime().date())));
@@ -103,7 +111,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     Note->setWordWrap(true);
     layout->addWidget(Note);
 
-    Exercises = new QTableWidget(this);
+    Exercises = new QTableView(this);
     Exercises->setObjectName(QStringLiteral("Exercises"));
     Exercises->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Exercises->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -123,13 +131,13 @@ HistoryWindow::HistoryWindow(const QString& journalPath, const JournalReading& r
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
 
-    fillTable(reading.contents);
+    fillTable(m_contents);
     Exercises->setFocus();
     if (!reading.readable)
         Note->setText(text(TextOffset::HistoryUnreadable).arg(journalPath));
-    else if (reading.contents.skippedLines > 0)
-        Note->setText(text(TextOffset::HistorySkipped).arg(reading.contents.skippedLines));
-    else if (reading.contents.entries.empty())
+    else if (m_contents.skippedLines > 0)
+        Note->setText(text(TextOffset::HistorySkipped).arg(m_contents.skippedLines));
+    else if (m_contents.entries.empty())
         Note->setText(text(TextOffset::HistoryEmpty));
     Note->setVisible(!Note->text().isEmpty());
 }
@@ -169,16 +177,37 @@ QString HistoryWindow::dateText(QDate day) const
     return QLocale(QLocale::English).toString(day, QStringLiteral("d MMM yyyy"));
 }
 
-QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
+void HistoryWindow::chartDays(int days)
 {
-    const std::vector<DayMinutes> days = minutesPerDay(contents.entries, today);
+    if (Range->currentData().toInt() != days)
+        Range->setCurrentIndex(Range->findData(days));
+    if (Minutes->count() != days) {
+        QChart* old = ChartView->chart();
+        ChartView->setChart(chartOf(m_contents, m_today, days));
+        delete old;
+    }
+    // A screen reader is told what the bars add up to.
+    double total = 0;
+    int practised = 0;
+    for (const DayMinutes& day : minutesPerDay(m_contents.entries, m_today, days)) {
+        total += day.minutes;
+        practised += day.minutes > 0 ? 1 : 0;
+    }
+    ChartView->setAccessibleName(text(TextOffset::HistoryChartTitle).arg(days));
+    ChartView->setAccessibleDescription(
+        text(TextOffset::HistoryChartSummary).arg(minutesText(total)).arg(days).arg(practised));
+}
+
+QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int dayCount)
+{
+    const std::vector<DayMinutes> days = minutesPerDay(contents.entries, today, dayCount);
     const auto scaled = [this](int length) { return scaledLength(length, m_pixelsPerInch); };
     QFont labels = font();
     QFont title = font();
     title.setBold(true);
 
     auto* chart = new QChart;
-    chart->setTitle(text(TextOffset::HistoryChartTitle));
+    chart->setTitle(text(TextOffset::HistoryChartTitle).arg(dayCount));
     chart->setTitleFont(title);
     chart->legend()->hide();
     chart->setMargins(QMargins(scaled(4), scaled(4), scaled(4), scaled(4)));
@@ -206,13 +235,14 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
     series->append(Minutes);
     chart->addSeries(series);
 
-    // Bar i stands at i. Thirty dates do not fit side by side, so a date marks every
-    // seventh day, counted back from today.
+    // Bar i stands at i. Thirty dates do not fit side by side, so a date marks every seventh day
+    // (every fourteenth of 90, every sixty-first of a year), counted back from today.
     auto* dayAxis = new QCategoryAxis;
     dayAxis->setRange(-0.5, double(days.size()) - 0.5);
     dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dayAxis->setStartValue(-0.5);
-    for (int i = (int(days.size()) - 1) % 7; i < int(days.size()); i += 7)
+    const int step = dayCount <= 30 ? 7 : dayCount <= 90 ? 14 : 61;
+    for (int i = (int(days.size()) - 1) % step; i < int(days.size()); i += step)
         dayAxis->append(dayMark(days[std::size_t(i)].day), i);
     dayAxis->setLabelsFont(labels);
     dayAxis->setTitleFont(labels);
@@ -224,7 +254,8 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
 
     // The path of the RAD beside the minutes: a point on each day practised, on an axis of its
     // own at the right.
-    const std::vector<std::optional<int>> rads = longestRadPerDay(contents.entries, today);
+    const std::vector<std::optional<int>> rads =
+        longestRadPerDay(contents.entries, today, dayCount);
     LongestRads = new QScatterSeries;
     LongestRads->setName(text(TextOffset::HistoryRadAxis));
     LongestRads->setColor(QColor(Colors::RadPoint));
@@ -273,47 +304,136 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today)
     return chart;
 }
 
+QString HistoryWindow::cellText(const JournalEntry& entry, int column) const
+{
+    using namespace TextOffset;
+    // On this machine's clock: the journal keeps the offset each start was written in, and
+    // starts written in other time zones would otherwise read out of their order.
+    const QDateTime start = entry.start.toLocalTime();
+    switch (column) {
+    case 0:
+        return dateText(start.date());
+    case 1:
+        return m_timeFormat.locale().toString(start.time(), m_timeFormat.format());
+    case 2:
+        return text(entry.mode == PracticeMode::Experienced ? ProfiItem : BeginnerItem);
+    case 3:
+        // Where the breath was lengthened, from where to where.
+        return entry.radAtStart() != entry.radSeconds
+                   ? clockText(entry.radAtStart()) + QStringLiteral(" → ") +
+                         clockText(entry.radSeconds)
+                   : clockText(entry.radSeconds);
+    case 4:
+        return clockText(entry.periodSeconds);
+    case 5:
+        return clockText(entry.durationSeconds);
+    case 6:
+        return QString::number(entry.acts);
+    default:
+        return lengthText(entry);
+    }
+}
+
 void HistoryWindow::fillTable(const JournalContents& contents)
 {
     using namespace TextOffset;
-    const std::vector<JournalEntry> latest = latestFirst(contents.entries, HistoryRows);
-    Exercises->setColumnCount(8);
-    Exercises->setHorizontalHeaderLabels({text(HistoryDateColumn), text(HistoryTimeColumn),
-                                          text(HistoryModeColumn), text(PDALabel),
-                                          text(HistoryPeriodColumn), text(HistoryDurationColumn),
-                                          text(HistoryActsColumn), text(HistoryLengthColumn)});
-    Exercises->setRowCount(int(latest.size()));
-    for (int row = 0; row < int(latest.size()); ++row) {
-        const JournalEntry& entry = latest[std::size_t(row)];
-        // On this machine's clock: the journal keeps the offset each start was written in, and
-        // starts written in other time zones would otherwise read out of their order.
-        const QDateTime start = entry.start.toLocalTime();
-        const QString cells[] = {
-            dateText(start.date()),
-            m_timeFormat.locale().toString(start.time(), m_timeFormat.format()),
-            text(entry.mode == PracticeMode::Experienced ? ProfiItem : BeginnerItem),
-            // Where the breath was lengthened, from where to where.
-            entry.radAtStart() != entry.radSeconds
-                ? clockText(entry.radAtStart()) + QStringLiteral(" → ") +
-                      clockText(entry.radSeconds)
-                : clockText(entry.radSeconds),
-            clockText(entry.periodSeconds),
-            clockText(entry.durationSeconds),
-            QString::number(entry.acts),
-            lengthText(entry),
-        };
-        for (int column = 0; column < 8; ++column) {
-            auto* cell = new QTableWidgetItem(cells[column]);
-            // Numbers line up on their right, words on their left.
-            if (column >= 3)
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Exercises->setItem(row, column, cell);
+    Exercises->setModel(new ExerciseList(
+        contents.entries,
+        {text(HistoryDateColumn), text(HistoryTimeColumn), text(HistoryModeColumn), text(PDALabel),
+         text(HistoryPeriodColumn), text(HistoryDurationColumn), text(HistoryActsColumn),
+         text(HistoryLengthColumn)},
+        [this](const JournalEntry& entry, int column) { return cellText(entry, column); },
+        Exercises));
+    // Each column as wide as the widest text it can hold, a lengthened RAD's "start → end"
+    // included; the last takes what is left.
+    QHeaderView* header = Exercises->horizontalHeader();
+    const QFontMetrics cells(Exercises->font());
+    const QFontMetrics titles(header->font());
+    const int margin = 2 * cells.averageCharWidth();
+    const std::vector<QStringList> widest = widestTexts(contents);
+    for (int column = 0; column < int(widest.size()); ++column) {
+        int width = titles.horizontalAdvance(
+            Exercises->model()->headerData(column, Qt::Horizontal).toString());
+        for (const QString& text : widest[std::size_t(column)])
+            width = std::max(width, cells.horizontalAdvance(text));
+        header->resizeSection(column, width + margin);
+    }
+    header->setStretchLastSection(true);
+}
+
+std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& contents) const
+{
+    // The extremes of what was read, in one pass: the list then opens as quickly for a lifetime
+    // of practice as for a week, where writing out every cell to measure it would not.
+    int firstYear = m_today.year();
+    int lastYear = m_today.year();
+    JournalEntry most{};
+    int mostRadAtStart = 0;
+    bool lengthened = false;
+    int mostLengthMinutes = 0;
+    int mostLengthActs = 0;
+    for (const JournalEntry& entry : contents.entries) {
+        const int year = entry.start.date().year();
+        firstYear = std::min(firstYear, year);
+        lastYear = std::max(lastYear, year);
+        most.radSeconds = std::max(most.radSeconds, entry.radSeconds);
+        most.periodSeconds = std::max(most.periodSeconds, entry.periodSeconds);
+        most.durationSeconds = std::max(most.durationSeconds, entry.durationSeconds);
+        most.acts = std::max(most.acts, entry.acts);
+        mostRadAtStart = std::max(mostRadAtStart, entry.radAtStart());
+        lengthened = lengthened || entry.radAtStart() != entry.radSeconds;
+        int& length =
+            entry.length.unit == SessionLength::Unit::Acts ? mostLengthActs : mostLengthMinutes;
+        length = std::max(length, entry.length.amount);
+    }
+    // Digits as wide as the widest of them, so that no number of as many digits is wider.
+    const QFontMetrics cells(Exercises->font());
+    QChar wideDigit('0');
+    for (QChar digit = '1'; digit <= '9'; digit = QChar(digit.unicode() + 1))
+        if (cells.horizontalAdvance(digit) > cells.horizontalAdvance(wideDigit))
+            wideDigit = digit;
+    const auto widened = [wideDigit](QString text) {
+        for (QChar& c : text)
+            if (c.isDigit())
+                c = wideDigit;
+        return text;
+    };
+
+    std::vector<QStringList> widest(8);
+    for (const int year : {firstYear, lastYear})
+        for (int month = 1; month <= 12; ++month)
+            widest[0] << dateText(QDate(year, month, 28));
+    for (int hour = 0; hour < 24; ++hour)
+        for (const int rest : {0, 59})
+            widest[1] << m_timeFormat.locale().toString(QTime(hour, rest, rest),
+                                                        m_timeFormat.format());
+    widest[2] << text(TextOffset::BeginnerItem) << text(TextOffset::ProfiItem);
+    widest[3] << widened(clockText(most.radSeconds));
+    if (lengthened)
+        widest[3] << widened(clockText(mostRadAtStart) + QStringLiteral(" → ") +
+                             clockText(most.radSeconds));
+    widest[4] << widened(clockText(most.periodSeconds));
+    widest[5] << widened(clockText(most.durationSeconds));
+    widest[6] << widened(QString::number(most.acts));
+    // Each plural form, with as many digits as the most acts set, and the mark of a length
+    // reached: 21, 22 and 25 acts read "акт", "акта", "актов".
+    if (mostLengthActs > 0) {
+        const int digits = int(QString::number(mostLengthActs).size());
+        const int base = digits == 1 ? 0 : 2 * int(std::pow(10, digits - 1));
+        for (const int last : {1, 2, 5}) {
+            JournalEntry set{};
+            set.length = {SessionLength::Unit::Acts, base + last};
+            set.end = ExerciseEnd::Length;
+            widest[7] << widened(lengthText(set));
         }
     }
-    // Each column as wide as its texts, a lengthened RAD's "start → end" included; the last
-    // takes what is left.
-    Exercises->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Exercises->horizontalHeader()->setStretchLastSection(true);
+    if (mostLengthMinutes > 0) {
+        JournalEntry set{};
+        set.length = {SessionLength::Unit::Minutes, mostLengthMinutes};
+        set.end = ExerciseEnd::Length;
+        widest[7] << widened(lengthText(set));
+    }
+    return widest;
 }
 
 void ShowHistory(const QString& journalPath, int base, int pixelsPerInch,

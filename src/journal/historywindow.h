@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QStringList>
 
 #include "core/timeformat.h"
 #include "journal/journalfile.h"
@@ -12,17 +13,23 @@ class QChartView;
 class QLabel;
 class QPushButton;
 class QScatterSeries;
-class QTableWidget;
+class QComboBox;
+class QTableView;
 
-// What the journal holds, drawn: minutes per day for the last days up to `today` as bars with the
-// longest RAD of each day as points, the longest RAD ever, and the latest exercises as a table,
-// newest first. It only shows; it never writes.
+// What the journal holds, drawn: minutes per day for the last 30, 90 or 365 days up to `today` as
+// bars with the longest RAD of each day as points, the longest RAD ever, and every exercise as a
+// table, newest first. It only shows; it never writes.
 class HistoryWindow : public QDialog
 {
 public:
-    HistoryWindow(const QString& journalPath, const JournalReading& reading, QDate today, int base,
+    HistoryWindow(const QString& journalPath, JournalReading reading, QDate today, int base,
                   int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent = nullptr);
 
+    // Charts the last `days` days up to today.
+    void chartDays(int days);
+
+    // How many days the chart shows: one of HistoryRanges.
+    QComboBox* Range = nullptr;
     QChartView* ChartView = nullptr;
     // One value per day, oldest first.
     QBarSet* Minutes = nullptr;
@@ -32,12 +39,16 @@ public:
     QLabel* LongestRad = nullptr;
     // Unreadable lines, an unreadable journal, or no exercise yet; hidden when none applies.
     QLabel* Note = nullptr;
-    QTableWidget* Exercises = nullptr;
+    // Every exercise read, newest first.
+    QTableView* Exercises = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:
-    QChart* chartOf(const JournalContents& contents, QDate today);
+    QChart* chartOf(const JournalContents& contents, QDate today, int days);
     void fillTable(const JournalContents& contents);
+    QString cellText(const JournalEntry& entry, int column) const;
+    // For each column, the texts of which the widest is as wide as any of its cells can be.
+    std::vector<QStringList> widestTexts(const JournalContents& contents) const;
     QString text(int offset) const;
     // A day on the chart's axis, and a whole date, as the interface language writes them.
     QString dayMark(QDate day) const;
@@ -48,4 +59,7 @@ private:
     int m_pixelsPerInch;
     // The main window's: the list's times read as its do.
     TimeFormat m_timeFormat;
+    // What was read, kept for the list and for charting another range.
+    JournalContents m_contents;
+    QDate m_today;
 };

@@ -6,10 +6,9 @@
 
 #include "journal/journalformat.h"
 
-// The part of a journal that the History window shows, as of one day: every exercise of the days
-// it charts and the latest ones it lists, in the order of the file, and the count of lines it
-// could not read. The other exercises are let go as they are read, so that a journal of a
-// lifetime's practice costs no more to keep than one of a month.
+// A journal as the History window shows it, as of one day, read piece by piece: every exercise,
+// in the order of the file, the count of lines it could not read, and the exercise of the longest
+// RAD. Its list scrolls through all of them, so all are kept, as their parsed values only.
 class JournalDigest
 {
 public:
@@ -25,8 +24,6 @@ public:
 
 private:
     void addLines(std::string_view lines);
-    // Lets go of what the window will not show.
-    void prune();
 
     QDate m_today;
     // Of the whole lines taken in.

@@ -32,12 +32,18 @@ std::vector<std::optional<int>> longestRadPerDay(const std::vector<JournalEntry>
     return result;
 }
 
-std::vector<JournalEntry> latestFirst(const std::vector<JournalEntry>& entries, std::size_t count)
+std::vector<std::size_t> newestFirst(const std::vector<JournalEntry>& entries)
 {
-    std::vector<JournalEntry> latest(entries.rbegin(), entries.rend());
-    std::stable_sort(
-        latest.begin(), latest.end(),
-        [](const JournalEntry& a, const JournalEntry& b) { return a.start > b.start; });
-    latest.resize(std::min(count, latest.size()));
-    return latest;
+    // Compared by their moments, read once.
+    std::vector<std::pair<qint64, std::size_t>> starts;
+    starts.reserve(entries.size());
+    for (std::size_t i = entries.size(); i-- > 0;)
+        starts.emplace_back(entries[i].start.toMSecsSinceEpoch(), i);
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::size_t> order;
+    order.reserve(starts.size());
+    for (const auto& start : starts)
+        order.push_back(start.second);
+    return order;
 }

@@ -8,10 +8,9 @@
 
 #include "journal/journalentry.h"
 
-// How many days the History window draws, today included.
-inline constexpr int HistoryDays = 30;
-// How many exercises its table lists.
-inline constexpr std::size_t HistoryRows = 20;
+// How many days the History window may draw, today included: the first is the default.
+inline constexpr int HistoryRanges[] = {30, 90, 365};
+inline constexpr int HistoryDays = HistoryRanges[0];
 
 struct DayMinutes
 {
@@ -30,6 +29,6 @@ std::vector<DayMinutes> minutesPerDay(const std::vector<JournalEntry>& entries, 
 std::vector<std::optional<int>> longestRadPerDay(const std::vector<JournalEntry>& entries,
                                                  QDate today, int days = HistoryDays);
 
-// The latest `count` exercises by their start, newest first; of two that started at the same
-// moment, the one written later comes first.
-std::vector<JournalEntry> latestFirst(const std::vector<JournalEntry>& entries, std::size_t count);
+// The exercises' indices by their start, newest first; of two that started at the same moment,
+// the one written later comes first.
+std::vector<std::size_t> newestFirst(const std::vector<JournalEntry>& entries);

@@ -42,7 +42,7 @@ inline constexpr int VersionLabel = 29;
 // The User menu's History item, and the History window.
 inline constexpr int HistoryItem = 30;
 inline constexpr int HistoryCaption = 31;
-inline constexpr int HistoryChartTitle = 32;
+inline constexpr int HistoryChartTitle = 32; // %1 how many days
 inline constexpr int HistoryMinutesAxis = 33;
 inline constexpr int HistoryDayTip = 34; // %1 the day, %2 its minutes
 inline constexpr int HistoryDateColumn = 35;
@@ -66,7 +66,7 @@ inline constexpr int TryAgain = 49;
 inline constexpr int CloseWithoutSaving = 50;
 inline constexpr int Cancel = 51;
 // What a screen reader is told: the phases by name, the Start button's shortcut (%1 the key),
-// and the History chart in one sentence (%1 minutes, %2 days).
+// and the History chart in one sentence (%1 minutes, %2 days charted, %3 days practised).
 inline constexpr int InhalationPhase = 52;
 inline constexpr int ExhalationPhase = 53;
 inline constexpr int PushPhase = 54;
@@ -125,6 +125,8 @@ inline constexpr int PDAPickerTip = 95;
 inline constexpr int PeriodTip = 96;
 // The cues' stream, as the desktop's volume settings name it.
 inline constexpr int CueStreamName = 97;
+// History's choice of how many days its chart shows.
+inline constexpr int HistoryRangeLabel = 98;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
 } // namespace TextOffset

@@ -229,7 +229,7 @@ TEST(MinutesPerDay, SumsEachDayOfTheLastThirtyOnTheDayEachExerciseStarted)
         EXPECT_EQ(day.minutes, 0);
 }
 
-TEST(LatestFirst, GivesTheNewestExercisesFirstAndNoMoreThanAsked)
+TEST(NewestFirst, OrdersEveryExerciseByItsStartNewestFirst)
 {
     std::vector<JournalEntry> entries;
     for (int day = 1; day <= 25; ++day)
@@ -240,18 +240,19 @@ TEST(LatestFirst, GivesTheNewestExercisesFirstAndNoMoreThanAsked)
     entries.push_back(exercise("2026-11-10T09:00:00+03:00", 100));
     // The same moment as the last day's, written later: it comes first.
     entries.push_back(exercise("2026-11-25T08:00:00+03:00", 200));
-    const std::vector<JournalEntry> latest = latestFirst(entries, 20);
-    ASSERT_EQ(latest.size(), 20u);
+    std::vector<JournalEntry> latest;
+    for (const std::size_t i : newestFirst(entries))
+        latest.push_back(entries[i]);
+    ASSERT_EQ(latest.size(), entries.size());
     EXPECT_EQ(latest[0].durationSeconds, 200);
     EXPECT_EQ(latest[1].durationSeconds, 25);
     EXPECT_EQ(latest[2].durationSeconds, 24);
-    // Days 25 down to 8, with the exercise at 09:00 on day 10 before day 10's own.
+    // Days 25 down to 1, with the exercise at 09:00 on day 10 before day 10's own.
     const auto at10 = std::find_if(latest.begin(), latest.end(),
                                    [](const JournalEntry& e) { return e.durationSeconds == 100; });
     ASSERT_NE(at10, latest.end());
     EXPECT_EQ((at10 + 1)->durationSeconds, 10);
-    EXPECT_EQ(latest.back().durationSeconds, 8);
-    EXPECT_EQ(latestFirst(entries, 100).size(), entries.size());
+    EXPECT_EQ(latest.back().durationSeconds, 1);
 }
 
 class JournalFile : public testing::Test

@@ -36,6 +36,14 @@ struct Shown
     bool operator==(const Shown&) const = default;
 };
 
+std::vector<JournalEntry> newestOf(const std::vector<JournalEntry>& entries)
+{
+    std::vector<JournalEntry> newest;
+    for (const std::size_t i : newestFirst(entries))
+        newest.push_back(entries[i]);
+    return newest;
+}
+
 void PrintTo(const Shown& shown, std::ostream* out)
 {
     *out << shown.skippedLines << " skipped, " << (shown.readable ? "readable" : "unreadable")
@@ -50,7 +58,7 @@ void PrintTo(const Shown& shown, std::ostream* out)
 Shown shown(const JournalReading& reading, QDate today = Today)
 {
     Shown result{{},
-                 latestFirst(reading.contents.entries, HistoryRows),
+                 newestOf(reading.contents.entries),
                  reading.contents.skippedLines,
                  reading.readable,
                  reading.contents.entries.empty(),
@@ -105,14 +113,13 @@ std::string yearsOfPractice()
     return text;
 }
 
-TEST(JournalDigest, ShowsWhatTheWholeJournalShowsAndKeepsOnlyThat)
+TEST(JournalDigest, ShowsWhatTheWholeJournalShows)
 {
     const std::string text = yearsOfPractice();
     ASSERT_GT(text.size(), std::size_t(1 << 20) * 3 / 2); // read in more than one piece
     JournalDigest whole(Today);
     whole.add(text);
     EXPECT_EQ(shown(JournalReading{whole.contents(), true}), shown(text));
-    EXPECT_LE(whole.contents().entries.size(), std::size_t(HistoryDays + 1) * PerDay + HistoryRows);
 
     // Line by line as the program adds them, ending in a line not yet whole.
     JournalDigest lines(Today);

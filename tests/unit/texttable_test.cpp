@@ -27,7 +27,7 @@ TEST(LoadText, EveryTextHasBothLanguages)
         EXPECT_EQ(LoadText(EnglishBase + offset).isEmpty(),
                   LoadText(RussianBase + offset).isEmpty())
             << offset;
-    for (int offset = 1; offset <= TextOffset::CueStreamName; ++offset)
+    for (int offset = 1; offset <= TextOffset::HistoryRangeLabel; ++offset)
         EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty()) << offset;
 }
 
@@ -121,7 +121,7 @@ TEST(LoadText, TheFileMessagesAndTheCloseBoxAreThereInBothLanguages)
 
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
-    for (int id : {0, EnglishBase, EnglishBase + 99, RussianBase + 98, RussianBase + 158, -1})
+    for (int id : {0, EnglishBase, EnglishBase + 99, RussianBase + 99, RussianBase + 158, -1})
         EXPECT_TRUE(LoadText(id).isEmpty()) << id;
 }
 

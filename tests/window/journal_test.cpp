@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScatterSeries>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -245,7 +246,7 @@ TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
     ASSERT_EQ(reading.contents.entries.size(), 1u);
     EXPECT_FALSE(QFile::exists(journalPath()));
     openHistory([](QDialog* dialog) {
-        EXPECT_EQ(dialog->findChild<QTableWidget*>("Exercises")->rowCount(), 1);
+        EXPECT_EQ(dialog->findChild<QTableView*>("Exercises")->model()->rowCount(), 1);
     });
 }
 
@@ -267,19 +268,19 @@ int barsPainted(HistoryWindow* history)
     return bars;
 }
 
-QStringList rowTexts(const QTableWidget* table, int row)
+QStringList rowTexts(const QAbstractItemModel* table, int row)
 {
     QStringList texts;
     for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->item(row, column)->text();
+        texts << table->index(row, column).data().toString();
     return texts;
 }
 
-QStringList headerTexts(const QTableWidget* table)
+QStringList headerTexts(const QAbstractItemModel* table)
 {
     QStringList texts;
     for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->horizontalHeaderItem(column)->text();
+        texts << table->headerData(column, Qt::Horizontal).toString();
     return texts;
 }
 
@@ -351,7 +352,7 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             EXPECT_GE(minutes->max(), 20.0);
             EXPECT_FALSE(history->Note->isVisible());
 
-            const QTableWidget* table = history->Exercises;
+            const QAbstractItemModel* table = history->Exercises->model();
             EXPECT_EQ(headerTexts(table),
                       english ? QStringList({"Date", "Time", "Mode", "RAD", "Period", "Duration",
                                              "Acts", "Length"})
@@ -371,6 +372,56 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
                                    "0:00:20", "0:20:00", "13", ""}));
         });
     }
+}
+
+// The chart shows the last 30 days, or 90, or a year, as chosen; the list lists every exercise
+// whatever the chart shows, and nothing is read again.
+TEST_F(Journal, TheChartShowsThirtyOrNinetyDaysOrAYear)
+{
+    const QDate today = QDate::currentDate();
+    std::string text = std::string(JournalHeader) + "\n";
+    for (const auto& [daysAgo, seconds] : {std::pair{200, 1200}, std::pair{60, 600}}) {
+        const QDateTime start(today.addDays(-daysAgo), QTime(8, 0));
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             10,
+                             7,
+                             seconds,
+                             60,
+                             {},
+                             {},
+                             {}});
+    }
+    writeJournal(QByteArray::fromStdString(text));
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        EXPECT_EQ(history->Range->currentText(), "30");
+        EXPECT_EQ(history->Minutes->count(), 30);
+        EXPECT_EQ(history->Exercises->model()->rowCount(), 2);
+        const struct
+        {
+            int index, days, dayOf60, dayOf200, practised;
+            double total;
+        } rows[] = {{1, 90, 29, -1, 1, 10}, {2, 365, 304, 164, 2, 30}};
+        for (const auto& row : rows) {
+            history->Range->setCurrentIndex(row.index);
+            ASSERT_EQ(history->Minutes->count(), row.days);
+            EXPECT_EQ(history->Minutes->at(row.dayOf60), 10.0);
+            if (row.dayOf200 >= 0) {
+                EXPECT_EQ(history->Minutes->at(row.dayOf200), 20.0);
+            }
+            EXPECT_EQ(history->ChartView->chart()->title(),
+                      QString("Minutes of practice per day, last %1 days").arg(row.days));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(history->ChartView)
+                          ->text(QAccessible::Description),
+                      QString("%1 minutes of practice in the last %2 days, on %3 of them")
+                          .arg(row.total)
+                          .arg(row.days)
+                          .arg(row.practised));
+            EXPECT_EQ(barsPainted(history), row.practised);
+            EXPECT_EQ(history->Exercises->model()->rowCount(), 2);
+        }
+    });
 }
 
 // The list's times read as the window's: here a 12-hour clock, as the locale writes it.
@@ -393,9 +444,9 @@ TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
     window->SetLanguage(EnglishBase);
     ASSERT_TRUE(window->PDAPicker->text().endsWith("AM"));
     openHistory([](QDialog* dialog) {
-        const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
+        const QAbstractItemModel* table = static_cast<HistoryWindow*>(dialog)->Exercises->model();
         ASSERT_EQ(table->rowCount(), 1);
-        EXPECT_EQ(table->item(0, 1)->text(), "9:15:40 PM");
+        EXPECT_EQ(table->index(0, 1).data().toString(), "9:15:40 PM");
     });
 }
 
@@ -416,16 +467,17 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
                                   TimeFormat(QLocale("en_US"), "h:mm:ss AP"));
             history.show();
             QApplication::processEvents();
-            const QTableWidget* table = history.Exercises;
+            const QTableView* view = history.Exercises;
+            const QAbstractItemModel* table = view->model();
             ASSERT_EQ(table->rowCount(), 1);
             for (int column = 0; column < table->columnCount(); ++column) {
-                const QFontMetrics cells(table->font());
-                const QFontMetrics header(table->horizontalHeader()->font());
-                const QString cell = table->item(0, column)->text();
-                const QString title = table->horizontalHeaderItem(column)->text();
-                EXPECT_GE(table->columnWidth(column), cells.horizontalAdvance(cell))
+                const QFontMetrics cells(view->font());
+                const QFontMetrics header(view->horizontalHeader()->font());
+                const QString cell = table->index(0, column).data().toString();
+                const QString title = table->headerData(column, Qt::Horizontal).toString();
+                EXPECT_GE(view->columnWidth(column), cells.horizontalAdvance(cell))
                     << qPrintable(cell) << " at " << pixelsPerInch;
-                EXPECT_GE(table->columnWidth(column), header.horizontalAdvance(title))
+                EXPECT_GE(view->columnWidth(column), header.horizontalAdvance(title))
                     << qPrintable(title) << " at " << pixelsPerInch;
             }
         }
@@ -472,7 +524,7 @@ TEST_F(Journal, HistoryShowsThePathOfTheRad)
                               QLocale(QLocale::English).toString(today.addDays(-200), "d MMM yyyy");
                 EXPECT_EQ(history->LongestRad->text(), longestEver);
                 EXPECT_TRUE(history->LongestRad->isVisible());
-                const QTableWidget* table = history->Exercises;
+                const QAbstractItemModel* table = history->Exercises->model();
                 EXPECT_EQ(rowTexts(table, 0).value(3), QString::fromUtf8("0:00:11 → 0:00:15"));
                 EXPECT_EQ(rowTexts(table, 1).value(3), "0:00:10");
                 const QImage chart = history->ChartView->grab().toImage();
@@ -496,8 +548,8 @@ TEST_F(Journal, AnExerciseJournalledSinceTheLastOpeningShowsAtTheNext)
         openHistory([&](QDialog* dialog) {
             auto* history = static_cast<HistoryWindow*>(dialog);
             shown.first = history->Minutes->at(29);
-            for (int row = 0; row < history->Exercises->rowCount(); ++row)
-                shown.second << history->Exercises->item(row, 5)->text();
+            for (int row = 0; row < history->Exercises->model()->rowCount(); ++row)
+                shown.second << history->Exercises->model()->index(row, 5).data().toString();
         });
         return shown;
     };
@@ -507,7 +559,7 @@ TEST_F(Journal, AnExerciseJournalledSinceTheLastOpeningShowsAtTheNext)
     EXPECT_EQ(shownNow(), std::make_pair(1.5, QStringList({"0:00:30", "0:01:00"})));
 }
 
-TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestFirst)
+TEST_F(Journal, TheHistoryWindowListsEveryExerciseNewestFirst)
 {
     // An hour apart, written in a shuffled order.
     const QDateTime now = QDateTime::currentDateTime();
@@ -528,9 +580,9 @@ TEST_F(Journal, TheHistoryWindowListsTheLatestTwentyOfTwentyFiveExercisesNewestF
     writeJournal(QByteArray::fromStdString(text));
     window->SetLanguage(RussianBase);
     openHistory([&](QDialog* dialog) {
-        const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
-        ASSERT_EQ(table->rowCount(), 20);
-        for (int row = 0; row < 20; ++row) {
+        const QAbstractItemModel* table = static_cast<HistoryWindow*>(dialog)->Exercises->model();
+        ASSERT_EQ(table->rowCount(), 25);
+        for (int row = 0; row < 25; ++row) {
             const QDateTime start = newest.addSecs(-3600LL * row);
             EXPECT_EQ(rowTexts(table, row).mid(0, 2),
                       QStringList(
@@ -552,7 +604,7 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
         journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}}) +
         journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}})));
     openHistory([&](QDialog* dialog) {
-        const QTableWidget* table = static_cast<HistoryWindow*>(dialog)->Exercises;
+        const QAbstractItemModel* table = static_cast<HistoryWindow*>(dialog)->Exercises->model();
         ASSERT_EQ(table->rowCount(), 2);
         EXPECT_EQ(rowTexts(table, 0).value(1), "12:00:00");
         EXPECT_EQ(rowTexts(table, 1).value(1), "11:00:00");
@@ -610,7 +662,7 @@ TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
                 note = note.arg(journalPath());
             EXPECT_EQ(history->Note->isVisible(), !note.isEmpty());
             EXPECT_EQ(history->Note->text(), note);
-            EXPECT_EQ(history->Exercises->rowCount(), row.rows);
+            EXPECT_EQ(history->Exercises->model()->rowCount(), row.rows);
         });
     }
 }
@@ -677,7 +729,7 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         QWidget* shown = QApplication::activeModalWidget();
         if (!shown || shown->objectName() != "HistoryWindow")
             return;
-        rows = shown->findChild<QTableWidget*>("Exercises")->rowCount();
+        rows = shown->findChild<QTableView*>("Exercises")->model()->rowCount();
         static_cast<QDialog*>(shown)->reject();
     });
     ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journal, EnglishBase, 96,

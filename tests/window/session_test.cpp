@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "../common/testname.h"
@@ -351,15 +351,16 @@ TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
     for (const int base : {EnglishBase, RussianBase}) {
         HistoryWindow history(path, readJournal(path, QDate::currentDate()), QDate::currentDate(),
                               base, 96, TimeFormat(QLocale::c(), "h:mm:ss"));
-        const QTableWidget* table = history.Exercises;
+        const QAbstractItemModel* table = history.Exercises->model();
         ASSERT_EQ(table->rowCount(), 3);
         const bool english = base == EnglishBase;
-        EXPECT_EQ(table->horizontalHeaderItem(7)->text(),
+        EXPECT_EQ(table->headerData(7, Qt::Horizontal).toString(),
                   english ? "Length" : QString::fromUtf8("Длина"));
         // Newest first: none set, 30 acts stopped short, a minute reached.
-        EXPECT_EQ(table->item(0, 7)->text(), "");
-        EXPECT_EQ(table->item(1, 7)->text(), english ? "30 acts" : QString::fromUtf8("30 актов"));
-        EXPECT_EQ(table->item(2, 7)->text(),
+        EXPECT_EQ(table->index(0, 7).data().toString(), "");
+        EXPECT_EQ(table->index(1, 7).data().toString(),
+                  english ? "30 acts" : QString::fromUtf8("30 актов"));
+        EXPECT_EQ(table->index(2, 7).data().toString(),
                   english ? QString::fromUtf8("1 min ✓") : QString::fromUtf8("1 мин ✓"));
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include "journal/journalentry.h"
+
+// Every exercise read, newest first, as the rows of History's list. Only the rows in view are
+// ever written out, so that a journal of a lifetime scrolls as lightly as one of a week.
+class ExerciseList : public QAbstractTableModel
+{
+public:
+    // A cell's text: `column` of `entry`.
+    using CellText = std::function<QString(const JournalEntry& entry, int column)>;
+
+    // `entries` outlives the list; `headers` name its columns.
+    ExerciseList(const std::vector<JournalEntry>& entries, QStringList headers, CellText cellText,
+                 QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const std::vector<JournalEntry>& m_entries;
+    // Indices into m_entries, newest first.
+    std::vector<std::size_t> m_order;
+    QStringList m_headers;
+    CellText m_cellText;
+};
