@@ -450,8 +450,9 @@ TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
     });
 }
 
-// Every column of the list shows its whole header and cells, in both languages and at both
-// resolutions, a lengthened RAD's "start → end" and a length reached included.
+// Every column of the list shows its whole header and cells, in both languages, at both
+// resolutions and in the times of every locale the window is fitted for, a lengthened RAD's
+// "start → end" and a length reached included.
 TEST_F(Journal, EveryColumnOfTheListIsWhole)
 {
     const QDateTime start(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
@@ -460,27 +461,29 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
         journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Experienced, 86399,
                      556, 3599999, 1234567, SessionLength{SessionLength::Unit::Acts, 9999},
                      ExerciseEnd::Length, 3600})));
-    for (const int base : {EnglishBase, RussianBase})
-        for (const int pixelsPerInch : {96, 144}) {
-            HistoryWindow history(journalPath(), readJournal(journalPath(), QDate::currentDate()),
-                                  QDate::currentDate(), base, pixelsPerInch,
-                                  TimeFormat(QLocale("en_US"), "h:mm:ss AP"));
-            history.show();
-            QApplication::processEvents();
-            const QTableView* view = history.Exercises;
-            const QAbstractItemModel* table = view->model();
-            ASSERT_EQ(table->rowCount(), 1);
-            for (int column = 0; column < table->columnCount(); ++column) {
-                const QFontMetrics cells(view->font());
-                const QFontMetrics header(view->horizontalHeader()->font());
-                const QString cell = table->index(0, column).data().toString();
-                const QString title = table->headerData(column, Qt::Horizontal).toString();
-                EXPECT_GE(view->columnWidth(column), cells.horizontalAdvance(cell))
-                    << qPrintable(cell) << " at " << pixelsPerInch;
-                EXPECT_GE(view->columnWidth(column), header.horizontalAdvance(title))
-                    << qPrintable(title) << " at " << pixelsPerInch;
+    for (const char* locale : {"en_US", "ru_RU", "de_DE", "ja_JP", "ar_EG", "hi_IN"})
+        for (const int base : {EnglishBase, RussianBase})
+            for (const int pixelsPerInch : {96, 144}) {
+                SCOPED_TRACE(locale);
+                HistoryWindow history(
+                    journalPath(), readJournal(journalPath(), QDate::currentDate()),
+                    QDate::currentDate(), base, pixelsPerInch, TimeFormat::of(QLocale(locale)));
+                history.show();
+                QApplication::processEvents();
+                const QTableView* view = history.Exercises;
+                const QAbstractItemModel* table = view->model();
+                ASSERT_EQ(table->rowCount(), 1);
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QFontMetrics cells(view->font());
+                    const QFontMetrics header(view->horizontalHeader()->font());
+                    const QString cell = table->index(0, column).data().toString();
+                    const QString title = table->headerData(column, Qt::Horizontal).toString();
+                    EXPECT_GE(view->columnWidth(column), cells.horizontalAdvance(cell))
+                        << qPrintable(cell) << " at " << pixelsPerInch;
+                    EXPECT_GE(view->columnWidth(column), header.horizontalAdvance(title))
+                        << qPrintable(title) << " at " << pixelsPerInch;
+                }
             }
-        }
 }
 
 // History keeps what it read between openings; what the program adds meanwhile is read on.
