@@ -24,7 +24,13 @@ PanelIcon::PanelIcon(Window window, QAction* item, QObject* parent)
     refresh();
 }
 
-PanelIcon::~PanelIcon() = default;
+PanelIcon::~PanelIcon()
+{
+    // The panel's copy of the menu goes with the actions, taken out one by one: the toolkit
+    // leaves it behind when the menu goes whole.
+    m_tray.reset();
+    m_menu->clear();
+}
 
 bool PanelIcon::available()
 {
