@@ -179,8 +179,6 @@ QString HistoryWindow::dateText(QDate day) const
 
 void HistoryWindow::chartDays(int days)
 {
-    if (Range->currentData().toInt() != days)
-        Range->setCurrentIndex(Range->findData(days));
     if (Minutes->count() != days) {
         QChart* old = ChartView->chart();
         ChartView->setChart(chartOf(m_contents, m_today, days));

@@ -25,9 +25,6 @@ public:
     HistoryWindow(const QString& journalPath, JournalReading reading, QDate today, int base,
                   int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent = nullptr);
 
-    // Charts the last `days` days up to today.
-    void chartDays(int days);
-
     // How many days the chart shows: one of HistoryRanges.
     QComboBox* Range = nullptr;
     QChartView* ChartView = nullptr;
@@ -44,6 +41,8 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
+    // Charts the last `days` days up to today, one of HistoryRanges.
+    void chartDays(int days);
     QChart* chartOf(const JournalContents& contents, QDate today, int days);
     void fillTable(const JournalContents& contents);
     QString cellText(const JournalEntry& entry, int column) const;
