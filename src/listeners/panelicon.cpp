@@ -19,8 +19,9 @@ PanelIcon::PanelIcon(Window window, QAction* item, QObject* parent)
     connect(m_show, &QAction::triggered, this, &PanelIcon::showWindow);
     m_menu->addSeparator();
     m_quit = m_menu->addAction(QString());
-    // A hidden window closes too, as Alt+F4 closes it.
-    connect(m_quit, &QAction::triggered, m_window.window, &QWidget::close);
+    // A hidden window closes too, as Alt+F4 closes it; after the panel's call has been answered,
+    // so that the program never ends inside it.
+    connect(m_quit, &QAction::triggered, m_window.window, &QWidget::close, Qt::QueuedConnection);
     refresh();
 }
 
