@@ -1,7 +1,7 @@
 #include "texts/texttable.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include <QStringList>
@@ -15,7 +15,8 @@ struct Entry
 };
 
 // Sorted by number. The blanks at the ends of the group box captions belong to the texts.
-constexpr std::array Table{
+// A plain array: the deduction of a std::array this long is too deep for clang.
+constexpr Entry Table[]{
     Entry{20001, "User"},
     Entry{20002, "Beginner"},
     Entry{20003, "Experienced"},
@@ -305,7 +306,7 @@ constexpr std::array Table{
     Entry{30157, "22 марта 1999 года."},
 };
 
-static_assert(std::is_sorted(Table.begin(), Table.end(),
+static_assert(std::is_sorted(std::begin(Table), std::end(Table),
                              [](const Entry& a, const Entry& b) { return a.id < b.id; }));
 
 } // namespace
@@ -332,9 +333,9 @@ QString LoadCount(int id, long long count)
 
 QString LoadText(int id)
 {
-    const auto it = std::lower_bound(Table.begin(), Table.end(), id,
+    const auto it = std::lower_bound(std::begin(Table), std::end(Table), id,
                                      [](const Entry& e, int key) { return e.id < key; });
-    if (it == Table.end() || it->id != id)
+    if (it == std::end(Table) || it->id != id)
         return {};
     return QString::fromUtf8(it->text.data(), static_cast<qsizetype>(it->text.size()));
 }
