@@ -5,6 +5,7 @@
 # Usage: commandline.sh PROGRAM
 set -euo pipefail
 program=$1
+version="Zelvan $(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)"
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
 failures=0
 expect() { # WHAT WANTED-STATUS WANTED-FIRST-LINE STREAM ARGS...
@@ -21,10 +22,10 @@ expect() { # WHAT WANTED-STATUS WANTED-FIRST-LINE STREAM ARGS...
 }
 expect "--help" 0 "Usage: $program [options]" out --help
 expect "-h" 0 "Usage: $program [options]" out -h
-expect "--version" 0 "Zelvan 1.4" out --version
+expect "--version" 0 "$version" out --version
 expect "an unknown option" 2 "Unknown option 'bogus'." err --bogus
 expect "an argument" 2 "Unexpected argument 'journal.csv'." err journal.csv
-expect "the toolkit's options with --version" 0 "Zelvan 1.4" out -platform offscreen -style Fusion --version
+expect "the toolkit's options with --version" 0 "$version" out -platform offscreen -style Fusion --version
 expect "no display" 1 "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start $program from a desktop session, or on a virtual screen: xvfb-run -a $program" err
 # An answer that cannot be written is no answer.
 for option in --version --help; do

@@ -2,9 +2,10 @@
 # The installed program: installed into a temporary prefix as make install does and started
 # through its link in <prefix>/bin, it plays its cues from its folder under <prefix>/lib and keeps
 # its settings in the user's configuration folder, not beside itself; its desktop files validate,
-# its manual page names every option it answers, its changelog, AppStream release and version
-# agree; and the uninstall leaves the prefix empty.
-# Run under xvfb-run: installed.sh BUILD_FOLDER
+# its manual page names every option it answers, its version and AppStream release are the
+# changelog's, and it carries the changelog and the copyright file unless the build leaves them
+# to debhelper; and the uninstall leaves the prefix empty.
+# Run under xvfb-run: installed.sh BUILD_FOLDER ON|OFF (whether the build installs those two)
 set -euo pipefail
 install=$(dirname "$0")/../../scripts/install
 prefix=$(mktemp -d)
@@ -25,16 +26,15 @@ for option in $("$prefix/bin/zelvan" --help | grep -o -- ' -\{1,2\}[a-z][a-z-]*'
   grep -qF -- "$(sed 's/-/\\-/g' <<< "$option")" <<< "$manual" ||
     { echo "FAIL: the manual page does not name $option"; exit 1; }
 done
-version=$("$prefix/bin/zelvan" --version | cut -d' ' -f2)
-release=$(zcat "$prefix/share/doc/zelvan/changelog.gz" | head -1)
-[ "$release" = "zelvan ($version) stable; urgency=medium" ] ||
-  { echo "FAIL: the changelog's last release is '$release', the program's $version"; exit 1; }
-date=$(zcat "$prefix/share/doc/zelvan/changelog.gz" | grep -m1 '^ -- ' | sed 's/.*  //')
-grep -q "<release version=\"$version\" date=\"$(date -ud "$date" +%F)\">" \
-  "$prefix/share/metainfo/org.example.Zelvan.metainfo.xml" ||
-  { echo "FAIL: the AppStream release is not $version of $(date -ud "$date" +%F)"; exit 1; }
-grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
-  "$prefix/share/doc/zelvan/copyright" || { echo "FAIL: no machine-readable copyright"; exit 1; }
+if [ "$2" = ON ]; then
+  cmp -s <(zcat "$prefix/share/doc/zelvan/changelog.gz") "$(dirname "$0")/../../debian/changelog" ||
+    { echo "FAIL: the installed changelog is not the package's"; exit 1; }
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$prefix/share/doc/zelvan/copyright" || { echo "FAIL: no machine-readable copyright"; exit 1; }
+else
+  [ ! -e "$prefix/share/doc/zelvan" ] || { echo "FAIL: package documents installed"; exit 1; }
+fi
+"$(dirname "$0")/version.sh" "$prefix/bin/zelvan" "$prefix/share/metainfo/org.example.Zelvan.metainfo.xml"
 
 desktop-file-validate "$prefix/share/applications/org.example.Zelvan.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Zelvan.metainfo.xml"

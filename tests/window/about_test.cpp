@@ -61,8 +61,8 @@ TEST_F(About, ShowsTheFiftySevenLinesOfTheLanguageInForceEachTime)
         const char* last;
     };
     const Row rows[] = {
-        {EnglishBase, "Version: 1.4", "Description.", "March 22, 1999."},
-        {RussianBase, "Версия: 1.4", "Описание.", "22 марта 1999 года."},
+        {EnglishBase, "Version: " ZELVAN_VERSION, "Description.", "March 22, 1999."},
+        {RussianBase, "Версия: " ZELVAN_VERSION, "Описание.", "22 марта 1999 года."},
     };
     for (const Row& row : rows) {
         window->SetLanguage(row.base);
