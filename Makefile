@@ -2,7 +2,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS := $(shell nproc)
 
-.PHONY: run test test-sanitize bench fuzz install uninstall package
+.PHONY: run test test-sanitize bench fuzz install uninstall package package-test
 
 # Configures the tree of preset $(1), with the cache settings $(2); quiet unless it fails. A tree
 # made earlier by another generator is made afresh.
@@ -60,23 +60,25 @@ fuzz:
 	done
 
 # The program installed under PREFIX (the executable that keeps its settings in the user's
-# configuration folder), and removed again exactly; and the Debian package of it,
-# zelvan_1.4_amd64.deb, in this folder, checked by lintian.
+# configuration folder), and removed again exactly.
 PREFIX ?= /usr/local
 install:
 	@scripts/install-deps run
-	@$(call configure,package)
-	@cmake --build build-package -j $(JOBS)
-	@scripts/install install build-package $(PREFIX)
+	@$(call configure,install)
+	@cmake --build build-install -j $(JOBS)
+	@scripts/install install build-install $(PREFIX)
 
 uninstall:
-	@scripts/install uninstall build-package
+	@scripts/install uninstall build-install
 
+# The Debian package, built by dpkg-buildpackage in PACKAGE_DIR from a copy of the source, with
+# the suite run unless DEB_BUILD_OPTIONS says nocheck, and checked by lintian and
+# hardening-check; package-test runs its autopkgtest against it, installed on this machine.
+PACKAGE_DIR ?= build-package
 package:
-	@scripts/install-deps run package
-	@$(call configure,package)
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
-	@cp build-package/zelvan_*.deb .
-	@lintian --fail-on error,warning zelvan_*.deb || { echo "lintian: errors or warnings above"; exit 1; }
-	@ls zelvan_*.deb
+	@scripts/install-deps package
+	@scripts/package build $(PACKAGE_DIR)
+
+package-test:
+	@scripts/install-deps package
+	@scripts/package test $(PACKAGE_DIR)
