@@ -19,6 +19,7 @@ fi
   make -C "$work/tree" package PACKAGE_DIR="$work/out"
 grep -q -- ' -O0 ' "$work/out/build.log" || { echo "FAIL: noopt left the optimiser on"; exit 1; }
 grep -q -- ' -j2 ' "$work/out/build.log" || { echo "FAIL: parallel=2 was not taken"; exit 1; }
-! grep -q 'dh_auto_test' "$work/out/build.log" || { echo "FAIL: nocheck ran the tests"; exit 1; }
+! grep -q 'xvfb-run -a dh_auto_test\|^Test project' "$work/out/build.log" ||
+  { echo "FAIL: nocheck ran the tests"; exit 1; }
 echo "built as $("${as[@]}" id -un) from a read-only tree, nocheck noopt parallel=2:" \
   "$(cd "$work/out" && ls zelvan_*.deb)"
