@@ -42,6 +42,10 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
     if (StartButton->Tag != 0)
         emit exerciseEnded(summary(ExerciseEnd::Close));
     QMainWindow::closeEvent(event);
+    // Gone from the screen before the listeners finish what they still have to do: the journal
+    // may wait for a slow disk.
+    hide();
+    emit closed();
     // The program is this window: it ends with it, hidden behind the panel icon or not.
     QCoreApplication::quit();
 }

@@ -9,6 +9,7 @@ void TZelvanTimer::HistoryItemClick(QObject*)
 {
     if (!m_services.showHistory)
         return;
+    emit journalWanted();
     try {
         m_services.showHistory(journalPathIn(m_services.settingsFolder), languageBase(),
                                m_pixelsPerInch, m_services.timeFormat, this);

@@ -23,6 +23,8 @@ void TZelvanTimer::connectListeners()
     auto* recorder = new ExerciseRecorder(
         journalPathIn(m_services.settingsFolder), [this] { return languageBase(); }, this);
     connect(this, &TZelvanTimer::exerciseEnded, recorder, &ExerciseRecorder::record);
+    connect(this, &TZelvanTimer::journalWanted, recorder, &ExerciseRecorder::wanted);
+    connect(this, &TZelvanTimer::closed, recorder, &ExerciseRecorder::closed);
 
     // The user breathes by the window, often for many minutes without touching a key.
     auto* screenAwake = new ScreenAwake(this);

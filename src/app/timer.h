@@ -216,6 +216,12 @@ signals:
     void exerciseEnded(const ExerciseSummary& exercise);
     // The RAD in force changed, by the user's edit or by the program, running or not.
     void radChanged(int radSeconds, bool byUser);
+    // History is about to read the journal: what an exercise just ended still writes goes in
+    // first, where that takes only a moment.
+    void journalWanted();
+    // The window has closed, after the end of an exercise it ran: the program ends once this has
+    // been handled.
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

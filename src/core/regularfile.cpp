@@ -107,17 +107,24 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes, long long fr
     return bytes;
 }
 
-bool RegularFile::lock()
+bool RegularFile::lock(const std::atomic<bool>* givenUp)
 {
-    // Another program holds it only while it appends a line: some milliseconds. Whoever holds it
-    // for longer is not waited for, so that the window never hangs on it.
-    constexpr int Attempts = 50;
-    for (int attempt = 0; m_fd >= 0 && attempt < Attempts; ++attempt) {
+    // Polled rather than waited for in the call itself, so that whoever waits can be told to stop.
+    // The pause grows: most writers are done within milliseconds, and one inside a long fsync is
+    // not woken for a hundred times a second.
+    auto pause = std::chrono::milliseconds(1);
+    constexpr auto LongestPause = std::chrono::milliseconds(50);
+    while (m_fd >= 0) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (givenUp && givenUp->load()) {
+            errno = EWOULDBLOCK;
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, LongestPause);
     }
     m_error = errno;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,9 +54,10 @@ public:
 
     // The whole file from `from` on, if it can be read and holds at most `maxBytes` in all.
     std::optional<std::string> readAll(long long maxBytes, long long from = 0);
-    // Holds an exclusive lock on the file, waiting a little for another program's; false when it
-    // is still held after that.
-    bool lock();
+    // Holds an exclusive lock on the file, waiting for another program's for as long as it takes:
+    // a writer on a busy disk holds it for seconds. False when the lock cannot be had at all, or
+    // when `givenUp` is set while it waits.
+    bool lock(const std::atomic<bool>* givenUp = nullptr);
     // The file's size now.
     std::optional<long long> size();
     // The byte at `offset`, if there is one.

@@ -5,24 +5,40 @@
 #include <QObject>
 #include <QString>
 
+#include "journal/journalwriter.h"
 #include "modes/exercise.h"
 
 // Listens to the exercise and adds a line to the journal for each one that ends, however it
-// ends. An exercise of less than a second is no exercise. A line that cannot be written is told
-// once a run, in the interface language of that moment: once the handler that ended the
-// exercise has returned, or at once when the program is closing, since it ends after that.
+// ends. An exercise of less than a second is no exercise. The lines are written off the window's
+// thread, so that a slow disk or another program's append never holds the exercise up; when the
+// window closes, it waits for them. A line that cannot be written is told once a run, in the
+// interface language of that moment: once the handler that ended the exercise has returned, or
+// at once when the program is closing, since it ends after that.
 class ExerciseRecorder : public QObject
 {
     Q_OBJECT
 
 public:
+    // How long a close waits for the lines still to be written before it gives them up and says
+    // so: a writer on a busy disk takes seconds, a program holding the journal may never let go.
+    static constexpr int CloseWaitMs = 10'000;
+    static constexpr int ReadWaitMs = 1'000;
+
     ExerciseRecorder(const QString& journalPath, std::function<int()> languageBase,
                      QObject* parent = nullptr);
 
     void record(const ExerciseSummary& exercise);
+    // Somebody is about to read the journal: the lines still to be written are waited for, a
+    // moment at most; any still waiting then go in later.
+    void wanted();
+    // The window has closed and the program ends: every line is written before it does.
+    void closed();
 
 private:
+    void tell(bool now);
+
     QString m_journalPath;
     std::function<int()> m_languageBase;
+    JournalWriter m_writer;
     bool m_failureTold = false;
 };

@@ -9,12 +9,13 @@ QString journalPathIn(const QString& folder)
     return QDir(folder).filePath(JournalFileName);
 }
 
-bool appendToJournal(const QString& path, const JournalEntry& entry)
+bool appendToJournal(const QString& path, const JournalEntry& entry,
+                     const std::atomic<bool>* givenUp)
 {
     // A FIFO, a folder or a device at the path fails here, at once. The lock keeps another
     // program's append out until this one is in whole or taken out again.
     RegularFile file(path, RegularFile::Access::Append);
-    if (!file.isOpen() || !file.lock())
+    if (!file.isOpen() || !file.lock(givenUp))
         return false;
     const std::optional<long long> size = file.size();
     if (!size)

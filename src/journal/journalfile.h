@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QString>
 
 #include "journal/journalentry.h"
@@ -18,8 +20,10 @@ QString journalPathIn(const QString& folder);
 // header when it is new, and on the disk before it returns. Nothing already in the file is
 // changed, but that a last line found without its end gets CutShortMark and one. False when the
 // line could not be written whole, and the file is then as it was; false too when something
-// other than a regular file stands at the path.
-bool appendToJournal(const QString& path, const JournalEntry& entry);
+// other than a regular file stands at the path. It waits for another program's append for as
+// long as that takes, unless `givenUp` is set meanwhile: then false, with nothing written.
+bool appendToJournal(const QString& path, const JournalEntry& entry,
+                     const std::atomic<bool>* givenUp = nullptr);
 
 struct JournalReading
 {

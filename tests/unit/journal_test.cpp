@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include <fcntl.h>
@@ -351,25 +352,32 @@ TEST_F(JournalFile, TheLineIsOnTheDiskBeforeTheAppendSaysItIsWritten)
     EXPECT_EQ(contents(), before);
 }
 
-TEST_F(JournalFile, AnotherWritersLockIsWaitedForAndNeverWrittenUnder)
+TEST_F(JournalFile, AnotherWritersLockIsWaitedForAsLongAsItIsHeldAndNeverWrittenUnder)
 {
     ASSERT_TRUE(appendToJournal(path, first));
     const QByteArray before = contents();
     const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    // Held for longer than a line takes: the append gives up and the file is as it was.
-    EXPECT_FALSE(appendToJournal(path, second));
+    // Held for longer than a line takes, as by a writer inside a long fsync on a busy disk: the
+    // append waits for it however long that is, and goes in after.
+    auto waiting = std::async(std::launch::async, [this] { return appendToJournal(path, second); });
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(1500)), std::future_status::timeout);
     EXPECT_EQ(contents(), before);
-    // Let go while the append waits: the line goes in after.
-    std::thread letGo([held] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ::flock(held, LOCK_UN);
-    });
-    EXPECT_TRUE(appendToJournal(path, second));
-    letGo.join();
-    ::close(held);
+    ::flock(held, LOCK_UN);
+    EXPECT_TRUE(waiting.get());
     EXPECT_EQ(contents(), before + QByteArray::fromStdString(journalLine(second)));
+
+    // Given up while it waits (the program closing): nothing is written.
+    const QByteArray written = contents();
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> givenUp = false;
+    waiting = std::async(std::launch::async,
+                         [this, &givenUp] { return appendToJournal(path, second, &givenUp); });
+    givenUp = true;
+    EXPECT_FALSE(waiting.get());
+    ::close(held);
+    EXPECT_EQ(contents(), written);
 }
 
 TEST_F(JournalFile, TwoProgramsAppendingAtOnceLeaveEveryLineWhole)

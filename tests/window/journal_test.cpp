@@ -18,6 +18,11 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "../common/builtprogram.h"
@@ -29,7 +34,9 @@
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
+#include "journal/journalwriter.h"
 #include "core/colors.h"
+#include "panel/timedisplay.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -44,13 +51,15 @@ protected:
     }
 
     QString journalPath() const { return programFolder.filePath(JournalFileName); }
-    QByteArray journalBytes() const
+    QByteArray journalBytes()
     {
+        journalWritten();
         QFile file(journalPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    std::vector<JournalEntry> logged() const
+    std::vector<JournalEntry> logged()
     {
+        journalWritten();
         const JournalReading reading = readJournal(journalPath(), QDate::currentDate());
         EXPECT_TRUE(reading.readable);
         EXPECT_EQ(reading.contents.skippedLines, 0);
@@ -185,6 +194,7 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
         player.fail = true;
         startOrStop();
         tick();
+        journalWritten();
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].text, QString::fromUtf8("Ошибка воспроизведения звука."));
         EXPECT_EQ(messages[1].caption, "Zelvan");
@@ -228,11 +238,55 @@ TEST_F(Journal, AReadOnlyJournalInAReadOnlyFolderIsToldOnceAndLosesNothingForAnO
     exercise(2);
     startOrStop();
     tick();
+    journalWritten();
     EXPECT_TRUE(window->StartButton->Tag != 0); // the next exercise goes on
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Unable to write to " + journalPath() + ".");
     EXPECT_EQ(journalBytes(), before);
     ASSERT_TRUE(QFile::setPermissions(programFolder.path(), readOnly | QFileDevice::WriteOwner));
+}
+
+TEST_F(Journal, AnotherProgramsLongAppendHoldsNeitherTheWindowNorTheLine)
+{
+    exercise(2);
+    const QByteArray before = journalBytes();
+    // Another program appending on a busy disk, inside its fsync for seconds.
+    const int held = ::open(QFile::encodeName(journalPath()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    exercise(3);
+    // The window goes on at once: the next exercise begins and ticks.
+    startOrStop();
+    tick(2);
+    EXPECT_EQ(window->CycleShower->text(), "0:00:02");
+    auto* writer = window->findChild<JournalWriter*>();
+    ASSERT_NE(writer, nullptr);
+    EXPECT_FALSE(writer->written(QDeadlineTimer(1500))) << "the line did not wait for the lock";
+    QFile journal(journalPath());
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), before);
+    ::flock(held, LOCK_UN);
+    journalWritten();
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_EQ(logged()[1].durationSeconds, 3);
+
+    // Closed while the other program still holds it: the close waits for it, and the line of
+    // the exercise the close ended goes in too.
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::thread letGo([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ::flock(held, LOCK_UN);
+    });
+    window->show();
+    EXPECT_TRUE(window->close());
+    letGo.join();
+    ::close(held);
+    EXPECT_TRUE(messages.empty());
+    const std::vector<JournalEntry> entries = logged();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].end, ExerciseEnd::Close);
+    EXPECT_EQ(entries[2].durationSeconds, 2);
 }
 
 TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
@@ -241,6 +295,7 @@ TEST_F(Journal, TheJournalLiesBesideTheSettingsWhereverTheyAre)
     settingsFolder = home.filePath("config/zelvan"); // not there before the first exercise
     restart();
     exercise(2);
+    journalWritten();
     const JournalReading reading =
         readJournal(home.filePath("config/zelvan/journal.csv"), QDate::currentDate());
     ASSERT_EQ(reading.contents.entries.size(), 1u);
@@ -699,7 +754,7 @@ TEST_F(Journal, APathWithMarkupInItIsShownAsTheTextItIs)
     startOrStop();
     tick();
     startOrStop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    journalWritten();
     EXPECT_EQ(shown, "Unable to write to " + path + ".");
     EXPECT_EQ(format, Qt::PlainText);
 

@@ -47,8 +47,9 @@ protected:
         }
         return -1;
     }
-    QString journal() const
+    QString journal()
     {
+        journalWritten();
         QFile file(journalPathIn(programFolder.path()));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }

@@ -9,6 +9,7 @@
 #include "core/colors.h"
 #include "panel/lamp.h"
 #include "journal/history.h"
+#include "journal/journalwriter.h"
 
 void WindowTest::SetUp()
 {
@@ -74,6 +75,16 @@ void WindowTest::userSets(TimePicker* picker, int seconds)
 void WindowTest::startOrStop()
 {
     window->StartButtonClick(window->StartButton);
+}
+
+void WindowTest::journalWritten()
+{
+    auto* writer = window->findChild<JournalWriter*>();
+    ASSERT_NE(writer, nullptr);
+    writer->finish(QDeadlineTimer(60'000));
+    // A failure is told through the event loop, then in a box once that handler has returned.
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 int WindowTest::litLamp() const

@@ -36,6 +36,9 @@ protected:
     static void userSets(TimePicker* picker, int seconds);
     // Begin, or Stop while an exercise runs.
     void startOrStop();
+    // Waits until the lines of the exercises ended so far are in the journal, or have failed
+    // and been told, as they are a moment after each end.
+    void journalWritten();
     // The one lamp lit, 1 to 4, or 0 when all are silver (-1 when more than one is lit).
     int litLamp() const;
     // The colour a lamp shows in the middle of its circle, as painted.

@@ -1,0 +1,44 @@
+#include "journal/journalwriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "journal/journalfile.h"
+
+JournalWriter::JournalWriter(const QString& path, QObject* parent) : QObject(parent), m_path(path)
+{
+    m_pool.setMaxThreadCount(1);
+}
+
+JournalWriter::~JournalWriter()
+{
+    m_givenUp = true;
+    m_pool.waitForDone();
+}
+
+void JournalWriter::add(const JournalEntry& entry)
+{
+    m_pool.start([this, entry] {
+        // The user's own settings folder may not be there before the first close.
+        QDir().mkpath(QFileInfo(m_path).path());
+        if (appendToJournal(m_path, entry, &m_givenUp))
+            return;
+        m_anyFailed = true;
+        QMetaObject::invokeMethod(this, &JournalWriter::failed, Qt::QueuedConnection);
+    });
+}
+
+bool JournalWriter::written(QDeadlineTimer deadline)
+{
+    return m_pool.waitForDone(int(deadline.remainingTime()));
+}
+
+bool JournalWriter::finish(QDeadlineTimer deadline)
+{
+    if (!written(deadline)) {
+        m_givenUp = true;
+        m_pool.waitForDone();
+        m_givenUp = false;
+    }
+    return !m_anyFailed;
+}
