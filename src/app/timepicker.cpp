@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -19,6 +20,7 @@ TimePicker::TimePicker(const TimeFormat& format, QWidget* parent) : QTimeEdit(pa
     setLocale(format.locale());
     setDisplayFormat(format.format());
     connect(this, &QTimeEdit::timeChanged, this, &TimePicker::edited);
+    lineEdit()->installEventFilter(this);
 }
 
 void TimePicker::focusInEvent(QFocusEvent* event)
@@ -31,12 +33,27 @@ void TimePicker::focusInEvent(QFocusEvent* event)
         setSelectedSection(SecondSection);
         break;
     case Qt::MouseFocusReason:
-        // The click itself is handled after this and puts the cursor where it fell.
-        QTimer::singleShot(0, this, [this] { setSelectedSection(SecondSection); });
+        // The click's release selects them.
         break;
     default:
-        setCurrentSection(current);
+        setSelectedSection(current);
     }
+}
+
+bool TimePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        selectSecondsAfterwards();
+    return QTimeEdit::eventFilter(watched, event);
+}
+
+void TimePicker::selectSecondsAfterwards()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            setSelectedSection(SecondSection);
+    });
 }
 
 void TimePicker::resizeEvent(QResizeEvent* event)

@@ -35,14 +35,19 @@ protected:
     // Tab leaves the picker, as everywhere else in the window, instead of stepping through
     // its fields; the arrow keys move between the fields.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-    // Focus that arrives by Tab, Backtab or a click selects the seconds, as at start-up, where the
-    // toolkit would select the hours (so that typing 5 made a RAD of five hours) or the field
-    // clicked; with its window the picker keeps the field it had. The other fields are reached
-    // with the arrow keys.
+    // Focus that arrives by Tab or Backtab, and every click, selects the seconds, where the
+    // toolkit would select the hours (so that typing 5 made a RAD of five hours) or put the
+    // cursor in the field clicked, selecting nothing, so that digits typed went nowhere. With its
+    // window the picker selects the field it had: the seconds at start-up. The other fields are
+    // reached with the arrow keys.
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void fitText();
+    // Once the event being handled is done with, since the toolkit's own handling of a click or
+    // a focus would put its own cursor over the selection.
+    void selectSecondsAfterwards();
 };

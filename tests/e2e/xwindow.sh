@@ -78,3 +78,34 @@ darkest() {
   import -window root -crop "$3x$4+$1+$2" -colorspace gray -depth 8 txt:- |
     grep -o 'gray([0-9]*)' | tr -dc '0-9\n' | sort -n | head -1
 }
+
+# Runs the command $2... every tenth of a second until it succeeds, for up to $1 tenths; fails if
+# it never does. What a check waits for is the event itself, never a time that usually suffices.
+waitFor() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of the screen's pixel at ($1, $2), as #RRGGBB.
+pixelAt() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+
+# Sets CLIENT to the screen row of window $1's client area top, from its inhalation lamp (found
+# silver, so before an exercise begins), with X, Y, WIDTH and HEIGHT as lampOf sets them.
+clientOf() {
+  lampOf "$1"
+  [ -n "$LAMP_ROW" ] || return 1
+  CLIENT=$((LAMP_ROW - (168 + 40 + 20)))
+}
+
+# Whether lamp $1 (1 inhalation, 2 exhalation, 3 push, 4 draw-in) shows colour $2 in its middle,
+# in the window clientOf was last given.
+lampIs() {
+  local middles=("" "44 72" "212 72" "357 40" "357 104")
+  read -r mx my <<< "${middles[$1]}"
+  [ "$(pixelAt $((X + 6 + mx)) $((CLIENT + 168 + my)))" = "$2" ]
+}

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QGroupBox>
@@ -191,32 +192,50 @@ TEST_F(MainWindow, AFreshPickersArrowsChangeItsSecondsFirst)
 
 // Focus that comes by Tab or by a click on the hours takes the seconds, as at start-up: typing
 // then sets the seconds, never the hours.
-TEST_F(MainWindow, TypingAfterTabOrAClickSetsTheSeconds)
+TEST_F(MainWindow, TypingAtStartUpAfterTabOrAnyClickSetsTheSeconds)
 {
+    const auto clickAt = [](TimePicker* picker, int x) {
+        QWidget* edit = picker->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        QApplication::processEvents();
+    };
     const struct
     {
         const char* how;
+        // Nothing: the picker has the focus the window gave it as it opened.
         std::function<void(TagButton* from, TimePicker* picker)> arrive;
     } rows[] = {
+        {"as the window opens", nullptr},
         {"Tab", [](TagButton* from, TimePicker*) { QTest::keyClick(from, Qt::Key_Tab); }},
         {"Backtab", [](TagButton* from,
                        TimePicker*) { QTest::keyClick(from, Qt::Key_Tab, Qt::ShiftModifier); }},
-        {"a click on the hours",
-         [](TagButton*, TimePicker* picker) {
-             QWidget* edit = picker->findChild<QLineEdit*>();
-             QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-             QApplication::processEvents();
+        {"a click on the hours", [&](TagButton*, TimePicker* picker) { clickAt(picker, 4); }},
+        {"a click on the hours of the picker that has the focus",
+         [&](TagButton*, TimePicker* picker) {
+             picker->setFocus(Qt::OtherFocusReason);
+             clickAt(picker, 4);
+         }},
+        {"a click on the minutes of the picker that has the focus, after typing",
+         [&](TagButton*, TimePicker* picker) {
+             picker->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(picker, "3");
+             clickAt(picker, picker->findChild<QLineEdit*>()->width() / 2);
          }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.how);
+        QFile settings(settingsPath());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Timer settings]\nPDA=3610\n");
+        settings.close();
         restart();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        userSets(window->PDAPicker, 3600 + 10);
-        window->StartButton->setFocus();
-        row.arrive(window->StartButton, window->PDAPicker);
+        if (row.arrive) {
+            window->StartButton->setFocus();
+            row.arrive(window->StartButton, window->PDAPicker);
+        }
         ASSERT_TRUE(window->PDAPicker->hasFocus());
         EXPECT_EQ(window->PDAPicker->currentSection(), QDateTimeEdit::SecondSection);
         QTest::keyClicks(window->PDAPicker, "05");
