@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include "app/tagbutton.h"
+#include "app/timepicker.h"
 #include "core/exception.h"
 #include "messages/messagebox.h"
 #include "modes/modemap.h"
@@ -89,6 +90,10 @@ void TZelvanTimer::tellSecond()
 void TZelvanTimer::StartButtonClick(QObject*)
 {
     if (StartButton->Tag == 0) {
+        // The last exercise's map stayed drawn for the RAD it ended at; this one is breathed at
+        // the RAD the picker shows.
+        if (PDAPicker->seconds() != PDASeconds)
+            radPickerChanged(PickerChange::Program);
         UserItem->menuAction()->setEnabled(false);
         StartButton->setText(LoadText(languageBase() + TextOffset::StopText));
         CycleSecond = 0;

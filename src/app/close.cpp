@@ -39,8 +39,10 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
         }
     }
     // A running exercise ends with the window.
-    if (StartButton->Tag != 0)
+    if (StartButton->Tag != 0) {
         emit exerciseEnded(summary(ExerciseEnd::Close));
+        returnToUsersRad();
+    }
     QMainWindow::closeEvent(event);
     // Gone from the screen before the listeners finish what they still have to do: the journal
     // may wait for a slow disk.
@@ -53,8 +55,8 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
 void TZelvanTimer::FormClose(QObject*)
 {
     TimerSettings settings;
-    // The RAD the user set, not one the running exercise has lengthened it to.
-    settings.pda = StartButton->Tag != 0 ? m_userRad : PDASeconds;
+    // The RAD the user set, not one an exercise has lengthened it to.
+    settings.pda = usersRad();
     settings.exhalationTime = ExhalationSeconds;
     settings.totalTime = TimeItem->isChecked();
     settings.cycleTime = SecondsItem->isChecked();

@@ -1,14 +1,17 @@
 // Setup, Lengthen the breath…, and the RAD as the program and the user change it.
 #include "app/timer.h"
 
+#include <QGroupBox>
+
 #include "app/lengtheningdialog.h"
 #include "app/tagbutton.h"
 #include "app/timepicker.h"
 #include "listeners/lengthener.h"
+#include "modes/modemap.h"
 
 void TZelvanTimer::LengtheningItemClick(QObject*)
 {
-    if (const auto chosen = askLengthening(m_lengthening, PDASeconds, m_services.timeFormat,
+    if (const auto chosen = askLengthening(m_lengthening, usersRad(), m_services.timeFormat,
                                            languageBase(), m_pixelsPerInch, this))
         setLengthening(*chosen);
 }
@@ -27,26 +30,38 @@ void TZelvanTimer::setRadAtNextAct(std::optional<int> radSeconds)
 void TZelvanTimer::setRad(int radSeconds)
 {
     PDAPicker->setTimeOfDay(SecondsToTime(radSeconds));
-    radPickerChanged(false);
+    radPickerChanged(PickerChange::Program);
 }
 
-void TZelvanTimer::radPickerChanged(bool byUser)
+void TZelvanTimer::radPickerChanged(PickerChange change)
 {
     const int before = PDASeconds;
     (this->*m_pdaPickerChange)(PDAPicker);
-    // What the user sets while stopped is theirs too, as is what the mode's limits make of it.
-    if (byUser || StartButton->Tag == 0)
+    // A period that forces a longer act changes the RAD as the user's own edit would.
+    const bool byUser = change == PickerChange::UsersRad ||
+                        (change == PickerChange::UsersPeriod && PDASeconds != before);
+    // What is set while stopped is the user's too, as is what the mode's limits make of it.
+    if (change == PickerChange::UsersRad || StartButton->Tag == 0)
         m_userRad = PDASeconds;
-    // A RAD the user sets during the exercise is theirs: no rise asked for before overrides it.
-    if (byUser)
+    if (byUser) {
+        // A RAD the user sets during the exercise is theirs: no rise asked for before overrides
+        // it, and the lengthening asks again from it, so it is told even where the mode's limits
+        // kept the RAD as it was.
         m_radAtNextAct.reset();
-    if (PDASeconds != before)
-        emit radChanged(PDASeconds, byUser);
+        emit radChanged(PDASeconds, true);
+    } else if (PDASeconds != before) {
+        emit radChanged(PDASeconds, false);
+    }
+}
+
+int TZelvanTimer::usersRad() const
+{
+    return ModeMap::keptRad(practiceMode(), m_userRad, ExhalationSeconds, MapGroupBox->width());
 }
 
 void TZelvanTimer::returnToUsersRad()
 {
     m_radAtNextAct.reset();
-    if (PDASeconds != m_userRad)
-        setRad(m_userRad);
+    m_userRad = usersRad();
+    PDAPicker->setTimeOfDay(SecondsToTime(m_userRad));
 }

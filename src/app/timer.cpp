@@ -189,12 +189,14 @@ void TZelvanTimer::createControls()
     const TimeFormat& pickerFormat = m_services.timeFormat;
     PDAPicker = place(new TimePicker(pickerFormat, ParamGroupBox), "PDAPicker", {8, 32, 87, 21});
     PDAPicker->setTimeOfDay(SecondsToTime(10));
-    connect(PDAPicker, &TimePicker::edited, this, [this] { radPickerChanged(true); });
+    connect(PDAPicker, &TimePicker::edited, this,
+            [this] { radPickerChanged(PickerChange::UsersRad); });
     Period = place(new TimePicker(pickerFormat, ParamGroupBox), "Period", {100, 32, 85, 21});
     Period->setTimeOfDay(SecondsToTime(7));
     Period->setEnabled(false);
     // The period has a picker only in Experienced mode, whose RAD change handler takes both.
-    connect(Period, &TimePicker::edited, this, [this] { radPickerChanged(true); });
+    connect(Period, &TimePicker::edited, this,
+            [this] { radPickerChanged(PickerChange::UsersPeriod); });
     for (TimePicker* picker : {PDAPicker, Period})
         picker->installEventFilter(this);
     StartButton = place(new TagButton(ParamGroupBox), "StartButton", {58, 66, 83, 25});

@@ -249,9 +249,21 @@ private:
     PracticeMode practiceMode() const;
     // Asks the mode for the current second.
     void workOutSecond();
+    // Who changed what the RAD picker's change handler takes in.
+    enum class PickerChange {
+        // The user, in the RAD picker: the RAD is theirs, even where it stays as it was.
+        UsersRad,
+        // The user, in the period picker: the RAD changes only where the period forces it.
+        UsersPeriod,
+        // The program: a rise, or the user's own RAD taken up again.
+        Program,
+    };
     // Runs the RAD picker's change handler, and tells what it did to the RAD.
-    void radPickerChanged(bool byUser);
-    // The exercise has ended: a RAD the program raised goes back to the user's.
+    void radPickerChanged(PickerChange change);
+    // The RAD the user set last, as the mode keeps it with the period in force.
+    int usersRad() const;
+    // The exercise has ended: the picker shows the user's RAD again, which the next exercise
+    // begins at. The map stays as the last second left it, drawn for the RAD it was breathed at.
     void returnToUsersRad();
     // Tells the listeners the second just shown, and the phase when it changed.
     void tellSecond();
@@ -289,7 +301,8 @@ private:
     int m_radAtBegin = 0;
     std::optional<int> m_radAtNextAct;
     // The RAD the user set last: the program's rises belong to the exercise, and the picker
-    // returns to this one when it ends; it is the one kept in the settings.
+    // returns to this one when it ends; it is the one kept in the settings. A period edit is not
+    // a RAD edit and leaves it as it is.
     int m_userRad = 0;
     Lengthener* m_lengthener = nullptr;
     PanelIcon* m_panelIcon = nullptr;

@@ -26,14 +26,13 @@ void TZelvanTimer::BeginnerItemClick(QObject*)
     LightsProc = BeginnerLights;
     SoundProc = BeginnerSounds;
     m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
-    (this->*m_pdaPickerChange)(this);
+    radPickerChanged(PickerChange::Program);
 }
 
 void TZelvanTimer::PDAChange4Beginner(QObject*)
 {
-    constexpr int shortestAct = 3;
-    if (PDAPicker->seconds() < shortestAct)
-        PDAPicker->setTimeOfDay(SecondsToTime(shortestAct));
+    if (PDAPicker->seconds() < BeginnerMap::ShortestRad)
+        PDAPicker->setTimeOfDay(SecondsToTime(BeginnerMap::ShortestRad));
     PDASeconds = PDAPicker->seconds();
     ExhalationSeconds = BeginnerMap::ExhalationSeconds;
     applyLayout(BeginnerMap::layout(PDASeconds));

@@ -11,6 +11,8 @@
 namespace BeginnerMap {
 
 inline constexpr int ExhalationSeconds = 7;
+// The shortest act: the two seconds of inhalation and a draw-in.
+inline constexpr int ShortestRad = 3;
 
 // Length of the final unit.
 int finalUnit(int P);

@@ -1,5 +1,7 @@
 #include "modes/modemap.h"
 
+#include <algorithm>
+
 #include "modes/beginnermap.h"
 #include "modes/profimap.h"
 
@@ -33,6 +35,13 @@ ModeSecond second(PracticeMode mode, int c, int P, int E, int gauge2Maximum)
         }
     }
     return second;
+}
+
+int keptRad(PracticeMode mode, int picked, int E, int mapWidth)
+{
+    if (mode == PracticeMode::Experienced)
+        return ProfiMap::corrected({picked, E}, mapWidth).rad;
+    return std::max(picked, BeginnerMap::ShortestRad);
 }
 
 } // namespace ModeMap

@@ -25,4 +25,8 @@ namespace ModeMap {
 // its push second do); inhalation before the first second, as Begin lights it.
 ModeSecond second(PracticeMode mode, int c, int P, int E, int gauge2Maximum);
 
+// The RAD the mode keeps of `picked` with an exhalation period of E, as its change handler
+// corrects the picker: the shortest act the mode can map at least.
+int keptRad(PracticeMode mode, int picked, int E, int mapWidth);
+
 } // namespace ModeMap

@@ -25,7 +25,7 @@ void TZelvanTimer::ProfiItemClick(QObject*)
     LightsProc = ProfiLights;
     SoundProc = ProfiSounds;
     m_pdaPickerChange = &TZelvanTimer::PDAChange4Profi;
-    (this->*m_pdaPickerChange)(this);
+    radPickerChanged(PickerChange::Program);
 }
 
 void TZelvanTimer::PDAChange4Profi(QObject*)

@@ -95,9 +95,11 @@ waitFor() {
 pixelAt() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 
 # Sets CLIENT to the screen row of window $1's client area top, from its inhalation lamp (found
-# silver, so before an exercise begins), with X, Y, WIDTH and HEIGHT as lampOf sets them.
+# silver, or yellow as Experienced mode draws second 0), with X, Y, WIDTH and HEIGHT as lampOf
+# sets them.
 clientOf() {
   lampOf "$1"
+  [ -n "$LAMP_ROW" ] || LAMP_ROW=$(middleOf "$LAMP_X" '#FFFF00' "$Y")
   [ -n "$LAMP_ROW" ] || return 1
   CLIENT=$((LAMP_ROW - (168 + 40 + 20)))
 }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 #include "app/lengtheningdialog.h"
@@ -21,6 +22,7 @@
 #include "listeners/phaseannouncer.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/timedisplay.h"
 #include "windowfixture.h"
 
 namespace {
@@ -113,8 +115,11 @@ TEST_P(LengtheningRuns, EachActIsDrawnAsAnActOfItsOwnRad)
     // The new RAD after the phase the act begins with, which the same second tells first.
     EXPECT_EQ(heard, heardExpected);
     startOrStop();
-    // The picker returns to the RAD the exercise began at.
+    // The picker returns to the RAD the exercise began at, which the next one begins at; the
+    // map stays as the last second drew it.
     EXPECT_EQ(window->PDAPicker->seconds(), run.rad);
+    EXPECT_TRUE(lookOf(window.get()) == looks.back());
+    startOrStop();
     EXPECT_EQ(window->PDASeconds, run.rad);
 
     // Each second as an exercise at that act's RAD, unlengthened, draws it.
@@ -224,8 +229,134 @@ TEST_F(Lengthened, ASessionOfActsOrMinutesEndsOnTheLastSecondOfAWholeAct)
         EXPECT_EQ(ended[0].actsCompleted, c.acts);
         EXPECT_EQ(ended[0].radSeconds, c.radAtTheEnd);
         EXPECT_EQ(ended[0].radStartSeconds, c.rad);
+        EXPECT_EQ(window->PDAPicker->seconds(), c.rad);
+        startOrStop();
         EXPECT_EQ(window->PDASeconds, c.rad);
     }
+}
+
+// However a lengthened exercise ends, the map, the lamps and the digits stay as its last second
+// drew them, an act of the RAD it was breathed at, while the picker shows the user's RAD again.
+TEST_F(Lengthened, EveryEndLeavesTheLastSecondAsItWasDrawn)
+{
+    enum class End { Stop, Length, Cue, Close };
+    struct Case
+    {
+        const char* what;
+        End end;
+        Lengthening lengthening;
+        // Ticks until the end, and the RAD and second shown last.
+        int ticks;
+        int lastRad;
+        int lastSecond;
+    };
+    const Case cases[] = {
+        {"Stop, second 2 of an act of 16", End::Stop, {6, 1, 16}, 10 + 2, 16, 2},
+        {"a session of 5 acts, the last at 12", End::Length, {1, 1, 12}, 10 + 11 + 3 * 12, 12, 12},
+        {"a cue that fails, second 4 of an act of 16", End::Cue, {6, 1, 16}, 10 + 4, 16, 4},
+        {"a close, second 9 of an act of 13", End::Close, {3, 1, 20}, 10 + 9, 13, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The second as an unlengthened exercise at its RAD draws it.
+        restart();
+        window->show();
+        userSets(window->PDAPicker, c.lastRad);
+        startOrStop();
+        tick(c.lastSecond);
+        const MapLook expected = lookOf(window.get());
+        const QString cycle = window->CycleShower->text();
+
+        restart();
+        window->show();
+        userSets(window->PDAPicker, 10);
+        window->setLengthening(c.lengthening);
+        if (c.end == End::Length)
+            window->setSessionLength({SessionLength::Unit::Acts, 5});
+        startOrStop();
+        tick(c.ticks - 1);
+        if (c.end == End::Cue) {
+            window->SoundsItem->setChecked(true);
+            player.fail = true;
+        }
+        tick();
+        if (c.end == End::Stop)
+            startOrStop();
+        if (c.end == End::Close) {
+            ASSERT_TRUE(window->close());
+        }
+        EXPECT_TRUE(lookOf(window.get()) == expected);
+        EXPECT_EQ(window->CycleShower->text(), cycle);
+        EXPECT_EQ(window->TimeShower->text(), QTime(0, 0).addSecs(c.ticks).toString("h:mm:ss"));
+        EXPECT_EQ(window->PDAPicker->seconds(), 10);
+        player.fail = false;
+        messages.clear();
+    }
+}
+
+// Up in the period picker is no RAD edit: on the act's last second, with a rise asked for, the
+// rise still comes and the lengthening goes on from it; mid-act with a risen RAD in force, the
+// end still returns the user's RAD.
+TEST_F(Lengthened, APeriodEditLeavesTheLengtheningGoingOnAndTheUsersRad)
+{
+    window->SetLanguage(EnglishBase);
+    window->show();
+    window->ProfiItemClick(window.get());
+    userSets(window->Period, 2);
+    userSets(window->PDAPicker, 6);
+    window->setLengthening({1, 1, 20});
+    std::vector<ExerciseSummary> ended;
+    QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+                     [&](const ExerciseSummary& e) { ended.push_back(e); });
+    startOrStop();
+    tick(6);
+    ASSERT_EQ(window->LengtheningLabel->text(), "RAD 0:00:06 → 0:00:07 from the next act");
+    QTest::keyClick(window->Period, Qt::Key_Up);
+    ASSERT_EQ(window->ExhalationSeconds, 3);
+    EXPECT_EQ(window->LengtheningLabel->text(), "RAD 0:00:06 → 0:00:07 from the next act");
+    tick();
+    EXPECT_EQ(window->PDASeconds, 7);
+    tick(6 + 1);
+    EXPECT_EQ(window->PDASeconds, 8);
+    // Mid-act, at RAD 8.
+    tick(3);
+    QTest::keyClick(window->Period, Qt::Key_Up);
+    ASSERT_EQ(window->ExhalationSeconds, 4);
+    EXPECT_EQ(window->PDASeconds, 8);
+    tick(5 + 1);
+    EXPECT_EQ(window->PDASeconds, 9);
+    startOrStop();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].radSeconds, 9);
+    EXPECT_EQ(ended[0].periodSeconds, 4);
+    EXPECT_EQ(window->PDAPicker->seconds(), 6);
+    window->close();
+    QFile settings(settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    EXPECT_TRUE(stored.contains("PDA=6\n")) << stored.data();
+    EXPECT_TRUE(stored.contains("ExhalationTime=4\n")) << stored.data();
+}
+
+// A RAD the user sets to what it already is, on the act's last second with a rise asked for,
+// withdraws the rise, and the lengthening asks again at the next step.
+TEST_F(Lengthened, AUsersRadEditThatChangesNothingStillLetsTheLengtheningGoOn)
+{
+    window->SetLanguage(EnglishBase);
+    userSets(window->PDAPicker, 3);
+    window->setLengthening({1, 1, 10});
+    startOrStop();
+    tick(3);
+    ASSERT_EQ(window->LengtheningLabel->text(), "RAD 0:00:03 → 0:00:04 from the next act");
+    // Down from 3 seconds: the mode keeps the shortest act, 3.
+    QTest::keyClick(window->PDAPicker, Qt::Key_Down);
+    EXPECT_EQ(window->PDASeconds, 3);
+    tick();
+    EXPECT_EQ(window->PDASeconds, 3);
+    tick(2);
+    EXPECT_EQ(window->LengtheningLabel->text(), "RAD 0:00:03 → 0:00:04 from the next act");
+    tick();
+    EXPECT_EQ(window->PDASeconds, 4);
 }
 
 TEST_F(Lengthened, AWindowClosedDuringARiseKeepsTheRadTheExerciseBeganAt)
