@@ -71,6 +71,7 @@ void TZelvanTimer::FormClose(QObject*)
     settings.lengtheningStep = m_lengthening.step;
     settings.lengtheningEveryActs = m_lengthening.everyActs;
     settings.lengtheningTarget = m_lengthening.target;
+    settings.keepLengtheningKeys = m_keepLengtheningKeys;
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);

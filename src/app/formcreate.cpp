@@ -62,7 +62,11 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
     else
         ProfiItemClick(this);
     m_sessionLength = SessionLength::of(settings.sessionUnit, settings.sessionAmount);
-    m_lengthening = Lengthening::of(settings.lengtheningStep, settings.lengtheningEveryActs,
-                                    settings.lengtheningTarget);
+    m_lengthening = settings.keepLengtheningKeys
+                        ? Lengthening{}
+                        : Lengthening::of(settings.lengtheningStep, settings.lengtheningEveryActs,
+                                          settings.lengtheningTarget);
+    // Off, the file says what the user left in it; its keys stay so until a lengthening is set.
+    m_keepLengtheningKeys = m_lengthening.isOff();
     SetLanguage(settings.russian ? RussianBase : EnglishBase);
 }

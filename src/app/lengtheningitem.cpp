@@ -19,6 +19,7 @@ void TZelvanTimer::LengtheningItemClick(QObject*)
 void TZelvanTimer::setLengthening(const Lengthening& lengthening)
 {
     m_lengthening = lengthening;
+    m_keepLengtheningKeys = false;
     m_lengthener->refresh();
 }
 

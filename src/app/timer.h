@@ -298,6 +298,9 @@ private:
     // How the breath is lengthened in the exercises to come, kept in the settings; the RAD the
     // running one began at, and the one its next act is to be breathed at.
     Lengthening m_lengthening;
+    // The lengthening's keys are written back as the file had them, the lengthening being off
+    // as read: set again only by a lengthening the user sets.
+    bool m_keepLengtheningKeys = false;
     int m_radAtBegin = 0;
     std::optional<int> m_radAtNextAct;
     // The RAD the user set last: the program's rises belong to the exercise, and the picker

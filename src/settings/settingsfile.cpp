@@ -28,6 +28,9 @@ struct Key
     // Written only once it differs from its default or the file has it already, so that a file
     // of someone who never set it stays as it always was.
     bool onlyOnceSet = false;
+    // Set when the file holds the key with a value that cannot be read; while it is set, the key
+    // is not written.
+    bool TimerSettings::*keptWhen = nullptr;
 };
 
 constexpr std::array Keys{
@@ -43,9 +46,12 @@ constexpr std::array Keys{
     Key{"User", "Language", &TimerSettings::russian},
     Key{"Session", "Unit", &TimerSettings::sessionUnit, true},
     Key{"Session", "Amount", &TimerSettings::sessionAmount, true},
-    Key{"Lengthening", "Step", &TimerSettings::lengtheningStep, true},
-    Key{"Lengthening", "EveryActs", &TimerSettings::lengtheningEveryActs, true},
-    Key{"Lengthening", "Target", &TimerSettings::lengtheningTarget, true},
+    Key{"Lengthening", "Step", &TimerSettings::lengtheningStep, true,
+        &TimerSettings::keepLengtheningKeys},
+    Key{"Lengthening", "EveryActs", &TimerSettings::lengtheningEveryActs, true,
+        &TimerSettings::keepLengtheningKeys},
+    Key{"Lengthening", "Target", &TimerSettings::lengtheningTarget, true,
+        &TimerSettings::keepLengtheningKeys},
 };
 
 // The durations are times of day: a value a time picker cannot hold takes the default.
@@ -61,13 +67,16 @@ TimerSettings parseSettings(const std::string& bytes)
     const IniDocument ini(bytes);
     TimerSettings settings;
     for (const Key& key : Keys) {
-        const std::optional<int> value =
-            parseIniInteger(ini.value(key.section, key.name).value_or(std::string()));
-        if (!value)
+        const std::optional<std::string> text = ini.value(key.section, key.name);
+        const std::optional<int> value = parseIniInteger(text.value_or(std::string()));
+        const auto* integer = std::get_if<IntegerField>(&key.field);
+        if (!value || (integer && !holdsTimeOfDay(*value))) {
+            if (text && key.keptWhen)
+                settings.*key.keptWhen = true;
             continue;
-        if (const auto* integer = std::get_if<IntegerField>(&key.field)) {
-            if (holdsTimeOfDay(*value))
-                settings.*(*integer) = *value;
+        }
+        if (integer) {
+            settings.*(*integer) = *value;
         } else {
             settings.*std::get<BooleanField>(key.field) = *value != 0;
         }
@@ -83,6 +92,8 @@ std::string withSettings(std::string bytes, const TimerSettings& settings)
         const auto valueIn = [&key](const TimerSettings& s) {
             return std::visit([&s](auto field) { return static_cast<int>(s.*field); }, key.field);
         };
+        if (key.keptWhen && settings.*key.keptWhen)
+            continue;
         const int value = valueIn(settings);
         if (key.onlyOnceSet && value == valueIn(defaults) && !ini.value(key.section, key.name))
             continue;

@@ -23,6 +23,10 @@ struct TimerSettings
     int lengtheningStep = 0;
     int lengtheningEveryActs = 1;
     int lengtheningTarget = 0;
+    // The lengthening's keys are left in the file as they stand: read, one of them held no value
+    // a lengthening can take (no number, or out of range), so the lengthening is off, and what
+    // the user wrote is not replaced by anything they did not set.
+    bool keepLengtheningKeys = false;
 
     bool operator==(const TimerSettings&) const = default;
 };

@@ -373,13 +373,21 @@ TEST_F(Lengthened, AWindowClosedDuringARiseKeepsTheRadTheExerciseBeganAt)
     EXPECT_TRUE(settings.readAll().contains("PDA=10"));
 }
 
+// Any key out of range or unreadable means off, and the close leaves the section as the user
+// wrote it.
 TEST_F(Lengthened, AHostileSectionMeansOffOrIsBounded)
 {
     for (const char* section : {"[Lengthening]\nStep=-5\nEveryActs=1\nTarget=20\n",
                                 "[Lengthening]\nStep=abc\nEveryActs=1\nTarget=20\n",
                                 "[Lengthening]\nStep=1\nEveryActs=1000\nTarget=20\n",
                                 "[Lengthening]\nStep=1\nEveryActs=1\nTarget=99999999999\n",
-                                "[Lengthening]\r\nStep=61\r\nEveryActs=1\r\nTarget=20\r\n"}) {
+                                "[Lengthening]\r\nStep=61\r\nEveryActs=1\r\nTarget=20\r\n",
+                                "[Lengthening]\nStep=1\nEveryActs=-3\nTarget=20\n",
+                                "[Lengthening]\nStep=1\nEveryActs=two\nTarget=20\n",
+                                "[Lengthening]\nStep=1\nEveryActs=2.5\nTarget=20\n",
+                                "[Lengthening]\nStep=1\nEveryActs=86400\nTarget=20\n",
+                                "[Lengthening]\nStep=1\nEveryActs=\nTarget=20\n",
+                                "[Lengthening]\nStep=0\nEveryActs=1000\nTarget=7\n"}) {
         SCOPED_TRACE(section);
         storedSettings = QByteArray("[Timer settings]\nPDA=10\n") + section;
         QFile file(settingsPath());
@@ -392,6 +400,11 @@ TEST_F(Lengthened, AHostileSectionMeansOffOrIsBounded)
         tick(25);
         EXPECT_EQ(window->PDASeconds, 10);
         startOrStop();
+        window->show();
+        ASSERT_TRUE(window->close());
+        QFile written(settingsPath());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains(section));
     }
     // Repeated keys: the first counts. A target below the RAD holds it.
     QFile file(settingsPath());
@@ -403,6 +416,18 @@ TEST_F(Lengthened, AHostileSectionMeansOffOrIsBounded)
     startOrStop();
     tick(25);
     EXPECT_EQ(window->PDASeconds, 10);
+    startOrStop();
+
+    // Once the user sets a lengthening, it is written in place of what could not be read.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Timer settings]\nPDA=10\n[Lengthening]\nStep=1\nEveryActs=two\nTarget=20\n");
+    file.close();
+    restart();
+    window->setLengthening({2, 3, 30});
+    window->show();
+    ASSERT_TRUE(window->close());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[Lengthening]\nStep=2\nEveryActs=3\nTarget=30\n"));
 }
 
 TEST_F(Lengthened, TheDialogIsUsedByKeyboardAndCancelKeepsTheSetting)
