@@ -1,6 +1,7 @@
 // The exercise clock: the tick, Start and Stop, and playing the cues.
 #include "app/timer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -36,8 +37,11 @@ void TZelvanTimer::TimerTimer(QObject*)
     if (CycleSecond >= PDASeconds + 1) {
         // The act ends here, and it was whole only if its last second was shown as such: one
         // whose RAD was raised at that second runs on, and is counted at its new last second.
-        if (m_actEndShown)
+        if (m_actEndShown) {
             ++m_actsCompleted;
+            // Its last second was the one before this.
+            m_radReached = std::max(m_radReached, CycleSecond - 1);
+        }
         CycleSecond = 1;
         ClearGauges();
         ClearLights();
@@ -109,6 +113,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         StartButton->Tag = 1;
         m_startedAt = QDateTime::currentDateTime();
         m_actsCompleted = 0;
+        m_radReached = 0;
         m_actEndShown = false;
         m_radAtBegin = m_userRad = PDASeconds;
         m_radAtNextAct.reset();
@@ -135,7 +140,9 @@ ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
             .actsCompleted = actsCompleted(),
             .end = end,
             .length = m_sessionLength,
-            .radStartSeconds = m_radAtBegin};
+            .radStartSeconds = m_radAtBegin,
+            // An exercise that ends on an act's last second reaches that act's RAD.
+            .radReachedSeconds = std::max(m_radReached, m_actEndShown ? CycleSecond : 0)};
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)

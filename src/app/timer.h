@@ -286,6 +286,8 @@ private:
     // was an act's last, and the phase last told.
     QDateTime m_startedAt;
     long long m_actsCompleted = 0;
+    // The longest RAD of those acts.
+    int m_radReached = 0;
     bool m_actEndShown = false;
     Lighting m_phase = Lighting::Inhalation;
     ModeSecond m_shownSecond;

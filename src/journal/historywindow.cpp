@@ -47,9 +47,29 @@ QString clockText(long long seconds)
         .arg(seconds % 60, 2, 10, QChar('0'));
 }
 
-QString minutesText(double minutes)
+// Both value axes are divided alike, so that the one set of grid lines, the minutes', marks the
+// RAD's values as well.
+constexpr int AxisIntervals = 5;
+
+// A step of the minutes axis, 1, 2 or 5 times a power of ten, whose intervals reach `most`.
+int minutesStep(double most)
 {
-    return QString::number(minutes, 'f', minutes == std::floor(minutes) ? 0 : 1);
+    for (int magnitude = 1;; magnitude *= 10)
+        for (const int m : {1, 2, 5})
+            if (m * magnitude * AxisIntervals >= most)
+                return m * magnitude;
+}
+
+// A step of the RAD axis, in seconds, that a clock reads at a glance, whose intervals pass the
+// longest RAD with room above it for its point's dot: a point on the top edge shows half.
+int radStep(int longest)
+{
+    constexpr int Steps[] = {2,   5,    10,   15,   30,    60,    120,   300,  600,
+                             900, 1800, 3600, 7200, 10800, 14400, 18000, 21600};
+    for (const int step : Steps)
+        if (longest * 20 <= step * AxisIntervals * 19)
+            return step;
+    return Steps[std::size(Steps) - 1];
 }
 
 } // namespace
@@ -99,7 +119,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     LongestRad->setObjectName(QStringLiteral("LongestRad"));
     if (const auto& longest = m_contents.longestRad)
         LongestRad->setText(text(TextOffset::HistoryLongestRad)
-                                .arg(clockText(longest->longestRad()),
+                                .arg(clockText(*longest->longestRad()),
                                      dateText(longest->start.toLocalTime().date())));
     LongestRad->setVisible(!LongestRad->text().isEmpty());
     layout->addWidget(LongestRad);
@@ -168,6 +188,12 @@ QString HistoryWindow::lengthText(const JournalEntry& entry) const
     if (entry.end == ExerciseEnd::Length)
         length += QStringLiteral(" ✓");
     return length;
+}
+
+QString HistoryWindow::minutesText(double minutes) const
+{
+    const QLocale language(m_base == RussianBase ? QLocale::Russian : QLocale::English);
+    return language.toString(minutes, 'f', minutes == std::floor(minutes) ? 0 : 1);
 }
 
 QString HistoryWindow::dateText(QDate day) const
@@ -279,10 +305,15 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
             });
     chart->addSeries(LongestRads);
     LongestRads->attachAxis(dayAxis);
-    auto* radAxis = new QValueAxis;
-    radAxis->setRange(0, std::max(10, longest));
-    radAxis->applyNiceNumbers();
-    radAxis->setLabelFormat(QStringLiteral("%g"));
+    // Labelled as the RADs are written everywhere else, at the minutes' grid lines.
+    auto* radAxis = new QCategoryAxis;
+    const int radAxisStep = radStep(longest);
+    radAxis->setRange(0, radAxisStep * AxisIntervals);
+    radAxis->setStartValue(0);
+    radAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int i = 0; i <= AxisIntervals; ++i)
+        radAxis->append(clockText(i * radAxisStep), i * radAxisStep);
+    radAxis->setGridLineVisible(false);
     radAxis->setLabelsFont(labels);
     radAxis->setTitleFont(labels);
     radAxis->setTitleText(text(TextOffset::HistoryRadAxis));
@@ -290,9 +321,9 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
     LongestRads->attachAxis(radAxis);
 
     auto* minuteAxis = new QValueAxis;
-    minuteAxis->setRange(0, std::max(5.0, std::ceil(most)));
-    minuteAxis->applyNiceNumbers();
-    minuteAxis->setLabelFormat(QStringLiteral("%g"));
+    minuteAxis->setRange(0, minutesStep(most) * AxisIntervals);
+    minuteAxis->setTickCount(AxisIntervals + 1);
+    minuteAxis->setLabelFormat(QStringLiteral("%d"));
     minuteAxis->setLabelsFont(labels);
     minuteAxis->setTitleFont(labels);
     minuteAxis->setTitleText(text(TextOffset::HistoryMinutesAxis));

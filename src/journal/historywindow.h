@@ -52,6 +52,8 @@ private:
     // A day on the chart's axis, and a whole date, as the interface language writes them.
     QString dayMark(QDate day) const;
     QString dateText(QDate day) const;
+    // Minutes, a tenth where they are not whole, with the language's decimal sign.
+    QString minutesText(double minutes) const;
     QString lengthText(const JournalEntry& entry) const;
 
     int m_base;

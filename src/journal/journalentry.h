@@ -26,10 +26,19 @@ struct JournalEntry
     // The RAD when it began; a line written before the journal kept it has none, and was not
     // lengthened.
     std::optional<int> radStartSeconds;
+    // The longest RAD at which a whole act of it was breathed, 0 for none; a line written before
+    // the journal kept it has none.
+    std::optional<int> radReachedSeconds;
 
     int radAtStart() const { return radStartSeconds.value_or(radSeconds); }
-    // The longest RAD it was breathed at: where the breath was lengthened, the one it ended at.
-    int longestRad() const { return std::max(radSeconds, radAtStart()); }
+    // The longest RAD at which it went through a whole act, if it went through one. Of a line
+    // that does not say, the longer of its two RADs, as long as it has an act.
+    std::optional<int> longestRad() const
+    {
+        const int reached =
+            radReachedSeconds.value_or(acts > 0 ? std::max(radSeconds, radAtStart()) : 0);
+        return reached > 0 ? std::optional<int>(reached) : std::nullopt;
+    }
 
     bool operator==(const JournalEntry&) const = default;
 
@@ -45,6 +54,7 @@ struct JournalEntry
                 exercise.actsCompleted,
                 exercise.length,
                 exercise.end,
-                exercise.radStartSeconds};
+                exercise.radStartSeconds,
+                exercise.radReachedSeconds};
     }
 };

@@ -12,11 +12,12 @@ namespace {
 
 constexpr std::string_view BeginnerName = "beginner";
 constexpr std::string_view ExperiencedName = "experienced";
-// The fields every line has, those of the length and the end after them, and the RAD at the
-// start after those.
+// The fields every line has, those of the length and the end after them, the RAD at the start
+// after those, and the RAD reached last.
 constexpr int RequiredFields = 6;
 constexpr int EndedFields = 8;
-constexpr int FieldCount = 9;
+constexpr int StartedFields = 9;
+constexpr int FieldCount = 10;
 
 constexpr std::array<std::pair<ExerciseEnd, std::string_view>, 4> EndNames{{
     {ExerciseEnd::Stop, "stop"},
@@ -97,9 +98,11 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
             entry.length = *length;
         }
     }
-    // Written only after a length and an end, as the line would be written back.
-    if (entry.end && fields.count == FieldCount)
+    // Each written only after those before it, as the line would be written back.
+    if (entry.end && fields.count >= StartedFields)
         entry.radStartSeconds = wholeNumber(field[8], SecondsPerDay - 1);
+    if (entry.radStartSeconds && fields.count >= FieldCount)
+        entry.radReachedSeconds = wholeNumber(field[9], SecondsPerDay - 1);
     return entry;
 }
 
@@ -135,6 +138,10 @@ std::string journalLine(const JournalEntry& entry)
         if (entry.radStartSeconds) {
             line += ',';
             line += std::to_string(*entry.radStartSeconds);
+            if (entry.radReachedSeconds) {
+                line += ',';
+                line += std::to_string(*entry.radReachedSeconds);
+            }
         }
     }
     line += '\n';

@@ -10,14 +10,18 @@
 #include "journal/journalentry.h"
 
 // journal.csv: a header line, then one line per exercise, oldest first:
-//   start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds
-//   2026-12-16T07:30:05+03:00,beginner,12,7,600,60,10min,length,10
+//   start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,
+//   rad_reached_seconds
+//   2026-12-16T07:30:05+03:00,beginner,12,7,600,55,10min,length,10,12
 // The session length is empty when none was set; the end is stop, cue, close or length; the RAD
-// at the start differs from rad_seconds, the RAD at the end, where the breath was lengthened.
-// Lines written before the last three columns were kept end after acts, and those written
-// before the last one after the end; both read as they always did.
+// at the start differs from rad_seconds, the RAD at the end, where the breath was lengthened;
+// the RAD reached is the longest at which a whole act was breathed, 0 for none. Lines written
+// before the last four columns were kept end after acts, those written before the last two after
+// the end, and those written before the last one after the RAD at the start; all read as they
+// always did.
 inline constexpr std::string_view JournalHeader =
-    "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds";
+    "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,"
+    "rad_reached_seconds";
 
 // The line of one exercise, its line end included.
 std::string journalLine(const JournalEntry& entry);
@@ -28,13 +32,20 @@ struct JournalContents
     std::vector<JournalEntry> entries;
     // Lines that are neither blank, nor a header, nor an exercise; they stay in the file.
     int skippedLines = 0;
-    // The exercise that first reached the longest RAD of them all, if there is one.
+    // The exercise that first reached the longest RAD of them all, by its start whatever the
+    // order of the lines, if there is one.
     std::optional<JournalEntry> longestRad;
 
-    // Takes `entry` in as the one of the longest RAD, if it passes the one so far.
+    // Takes `entry` in as the one of the longest RAD, if it passes the one so far, or reached it
+    // earlier.
     void weigh(const JournalEntry& entry)
     {
-        if (!longestRad || entry.longestRad() > longestRad->longestRad())
+        const std::optional<int> rad = entry.longestRad();
+        if (!rad)
+            return;
+        const std::optional<int> longest =
+            longestRad ? longestRad->longestRad() : std::optional<int>();
+        if (!longest || *rad > *longest || (*rad == *longest && entry.start < longestRad->start))
             longestRad = entry;
     }
 };
@@ -49,7 +60,7 @@ inline constexpr long long LongestExerciseSeconds = 100LL * 24 * 60 * 60;
 inline constexpr int DaysAheadAllowed = 1;
 
 // Reads every exercise it can, as of the local date `today`. A length and an end that do not
-// read as such are taken for none, and fields after the ninth, which a later version may add,
+// read as such are taken for none, and fields after the tenth, which a later version may add,
 // are ignored without being kept, so a line of any width costs nothing for its width; a header may
 // stand on any line, as when two programs began the file at once. A last line without its line end
 // is no exercise yet: it may have been cut short.

@@ -27,7 +27,8 @@ std::vector<std::optional<int>> longestRadPerDay(const std::vector<JournalEntry>
         if (index < 0 || index >= days)
             continue;
         std::optional<int>& longest = result[std::size_t(index)];
-        longest = std::max(longest.value_or(0), entry.longestRad());
+        if (const std::optional<int> reached = entry.longestRad())
+            longest = std::max(longest.value_or(0), *reached);
     }
     return result;
 }

@@ -54,6 +54,9 @@ struct ExerciseSummary
     // The RAD when it began: another than at its end where the breath was lengthened, or the
     // user changed it.
     int radStartSeconds = 0;
+    // The longest RAD at which it went through a whole act; 0 when it went through none. A RAD
+    // set, or risen to, but never breathed to an act's last second is not reached.
+    int radReachedSeconds = 0;
 
     bool operator==(const ExerciseSummary&) const = default;
 };

@@ -26,10 +26,10 @@ xdotool key F5
 # Its third second lights the exhalation lamp.
 waitFor 100 lampIs 2 '#008000' || { echo "FAIL: F5 began no exercise"; exit 1; }
 # Acts of 5, 6 and 7 seconds: 18 s, and the session's line once it has ended.
-journalled() { [ "$(grep -c ',length,[0-9]*$' "$folder/journal.csv" 2>/dev/null)" = 1 ]; }
+journalled() { [ "$(grep -c ',length,[0-9]*,[0-9]*$' "$folder/journal.csv" 2>/dev/null)" = 1 ]; }
 waitFor 600 journalled || { echo "FAIL: the session did not end"; exit 1; }
 line=$(tail -1 "$folder/journal.csv")
-echo "$line" | grep -Eq ',experienced,7,3,18,3,3acts,length,5$' ||
+echo "$line" | grep -Eq ',experienced,7,3,18,3,3acts,length,5,7$' ||
   { echo "FAIL: journalled as $line"; exit 1; }
 # The last picture is the act of 7's last second: the draw-in lamp alone, and the final unit's
 # gauge (map (5, 254)) full over its two seconds, 100 pixels in and clear of its percentage.

@@ -57,8 +57,8 @@ exhalation=$(middleOf $((X + 6 + 180 + 32)) '#008000' "$Y")
 xdotool mousemove $((X + 6 + 58 + 41)) $((client + 68 + 66 + 12)) click 1
 sleep 0.5
 # No session length is set; the line says how the exercise ended.
-journalled() { grep -c '^[0-9T:+-]*,beginner,10,7,[0-9]*,[0-9]*,,[a-z]*,10$' "$journal" 2>/dev/null || true; }
-[ "$(journalled)" = 1 ] && tail -1 "$journal" | grep -q ',,stop,10$' ||
+journalled() { grep -c '^[0-9T:+-]*,beginner,10,7,[0-9]*,[0-9]*,,[a-z]*,10,[0-9]*$' "$journal" 2>/dev/null || true; }
+[ "$(journalled)" = 1 ] && tail -1 "$journal" | grep -q ',,stop,10,[0-9]*$' ||
   { echo "FAIL: Stop did not journal the exercise"; cat "$journal"; exit 1; }
 
 # User, History: the menu's last item, reached with Up from the opened menu.
@@ -101,5 +101,5 @@ status=0
 wait $pid || status=$?
 [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status"; exit 1; }
 grep -q '^PDA=10' "$settings" || { echo "FAIL: closing did not write $settings"; exit 1; }
-[ "$(journalled)" = 2 ] && tail -1 "$journal" | grep -q ',,close,10$' ||
+[ "$(journalled)" = 2 ] && tail -1 "$journal" | grep -q ',,close,10,[0-9]*$' ||
   { echo "FAIL: closing did not journal the running exercise"; cat "$journal"; exit 1; }

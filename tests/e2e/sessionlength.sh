@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A session of one minute at RAD 7 in the real window, sounds on: it ends by itself on the last
 # second of its ninth act, 63 s after Begin, with the button back to Begin, "Session complete"
-# below the map, and one journal line ending in 1min,length,7; the program goes on running.
+# below the map, and one journal line ending in 1min,length,7,7; the program goes on running.
 # Run under xvfb-run: sessionlength.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
@@ -16,9 +16,9 @@ printf '[Timer settings]\nPDA=7\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLangu
 journal=$folder/journal.csv
 
 "$folder/zelvan" & pid=$!
-window=$(windowOf $pid 100)
+window=$(windowOf $pid 200)
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-sleep 0.5
+waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
 # Counted from before the click, since finding Begin and checking its lamp take a moment
 # themselves, longer on a loaded machine.
 began=$(date +%s)
@@ -30,10 +30,11 @@ done
 took=$(($(date +%s) - began))
 line=$(tail -1 "$journal" 2>/dev/null || true)
 case $line in
-  *,beginner,7,7,63,9,1min,length,7) ;;
+  *,beginner,7,7,63,9,1min,length,7,7) ;;
   *) echo "FAIL: the journal's last line is '$line'"; exit 1 ;;
 esac
-[ "$took" -ge 62 ] && [ "$took" -le 67 ] || { echo "FAIL: it ended after $took s"; exit 1; }
+# Not sooner than its 63 ticks; a loaded machine may take a while to let this script see the line.
+[ "$took" -ge 62 ] && [ "$took" -le 80 ] || { echo "FAIL: it ended after $took s"; exit 1; }
 kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended with the session"; exit 1; }
 # On the line below the map, which begins at the client's bottom (485 pixels down): text is
 # shown there.

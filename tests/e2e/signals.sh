@@ -31,7 +31,7 @@ closedWell() {
   ended
   [ "$status" = 0 ] || { echo "FAIL: $1 ended it with status $status"; exit 1; }
   grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: $1 wrote no settings"; exit 1; }
-  [ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10$' "$journal")" = 1 ] ||
+  [ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10,[0-9]*$' "$journal")" = 1 ] ||
     { echo "FAIL: $1 did not journal the exercise once"; cat "$journal"; exit 1; }
 }
 # Waits up to 10 s for the program to end, and sets its status: "still running" when it has not
@@ -99,7 +99,7 @@ kill -TERM $pid
 ended
 [ "$status" = 0 ] || { echo "FAIL: SIGTERM with History open ended it with status $status"; exit 1; }
 grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: with History open no settings"; exit 1; }
-[ "$(grep -c ',stop,10$' "$journal")" = 1 ] || { echo "FAIL: the stopped exercise"; cat "$journal"; exit 1; }
+[ "$(grep -c ',stop,10,[0-9]*$' "$journal")" = 1 ] || { echo "FAIL: the stopped exercise"; cat "$journal"; exit 1; }
 
 # Settings that cannot be written (a folder where the file should be): the box, then the end.
 rm -f "$folder/timer.ini" "$journal"

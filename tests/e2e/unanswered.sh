@@ -89,6 +89,6 @@ for _ in $(seq 50); do [ -z "$(xdotool search --all --onlyvisible --pid $PID --n
 [ -z "$(xdotool search --all --onlyvisible --pid $PID --name '^Error$' 2>/dev/null)" ] ||
   { echo "FAIL: the box stayed open after OK"; exit 1; }
 closeIt "silent sound server"
-grep -q ',beginner,10,7,1,0,,cue,10$' "$work/journal.csv" ||
+grep -q ',beginner,10,7,1,0,,cue,10,0$' "$work/journal.csv" ||
   { echo "FAIL: the exercise was not journalled as the one second it lasted"; cat "$work/journal.csv"; exit 1; }
 echo "unanswered servers: 1 passed, 0 failed"

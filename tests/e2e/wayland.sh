@@ -44,7 +44,7 @@ status=0
 wait $pid || status=$?
 [ "$status" = 0 ] || { echo "FAIL: SIGTERM ended it with status $status"; tail -50 "$folder/stderr"; exit 1; }
 grep -q '^PDA=10' "$folder/program/timer.ini" || { echo "FAIL: no settings written"; exit 1; }
-[ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10$' "$folder/program/journal.csv")" = 1 ] ||
+[ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10,[0-9]*$' "$folder/program/journal.csv")" = 1 ] ||
   { echo "FAIL: the exercise was not journalled"; cat "$folder/program/journal.csv"; exit 1; }
 # A dock matches the window with the desktop entry by this id.
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.example.Zelvan")' "$folder/stderr" ||

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "../common/filesizelimit.h"
+#include "journal/journaldigest.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
 #include "journal/practicedays.h"
@@ -51,7 +52,7 @@ QDateTime at(const char* isoDateTime)
 
 JournalEntry exercise(const char* start, long long seconds, long long acts = 0)
 {
-    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}, {}};
+    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}, {}, {}};
 }
 
 // Each exercise read, written back as its line: what was read, field by field.
@@ -71,7 +72,7 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
         const char* line;
     };
     const Row rows[] = {
-        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}},
+        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}, {}},
          "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
         // A zero offset is written as one, not as "Z"; a negative one keeps its half hour.
         {{at("2026-01-02T23:59:59Z"),
@@ -82,9 +83,10 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
           123456789012,
           {},
           {},
+          {},
           {}},
          "2026-01-02T23:59:59+00:00,experienced,86399,3,8640000,123456789012\n"},
-        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}, {}},
+        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}, {}, {}},
          "2026-03-08T00:00:00-03:30,beginner,3,7,1,0\n"},
     };
     for (const Row& row : rows) {
@@ -275,9 +277,17 @@ protected:
     QTemporaryDir folder;
     QString path = folder.filePath(JournalFileName);
     const JournalEntry first = {
-        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}};
-    const JournalEntry second = {
-        at("2026-12-16T20:00:00+03:00"), PracticeMode::Experienced, 90, 20, 1800, 20, {}, {}, {}};
+        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}, {}};
+    const JournalEntry second = {at("2026-12-16T20:00:00+03:00"),
+                                 PracticeMode::Experienced,
+                                 90,
+                                 20,
+                                 1800,
+                                 20,
+                                 {},
+                                 {},
+                                 {},
+                                 {}};
 };
 
 TEST_F(JournalFile, BeginsANewFileWithItsHeaderAndAddsEachLineAtTheEnd)
@@ -468,6 +478,7 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
         std::optional<ExerciseEnd> end;
         const char* writtenBack; // nullptr: as read
         std::optional<int> radStart = std::nullopt;
+        std::optional<int> radReached = std::nullopt;
     };
     const Row rows[] = {
         {"2026-12-16T07:30:05+03:00,beginner,7,7,63,9,1min,length\n",
@@ -495,6 +506,29 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
          nullptr,
          8},
         {"2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop,86400\n",
+         {},
+         ExerciseEnd::Stop,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop\n"},
+        // The RAD reached, after the RAD at the start: 0 for an exercise of no whole act. Behind
+        // a RAD at the start that does not read, it is not read either.
+        {"2026-12-16T07:30:05+03:00,beginner,12,7,120,11,,stop,8,11\n",
+         {},
+         ExerciseEnd::Stop,
+         nullptr,
+         8,
+         11},
+        {"2026-12-16T07:30:05+03:00,beginner,12,7,5,0,,stop,12,0\n",
+         {},
+         ExerciseEnd::Stop,
+         nullptr,
+         12,
+         0},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop,8,-1\n",
+         {},
+         ExerciseEnd::Stop,
+         "2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop,8\n",
+         8},
+        {"2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop,x,9\n",
          {},
          ExerciseEnd::Stop,
          "2026-12-16T07:30:05+03:00,beginner,10,7,120,11,,stop\n"},
@@ -526,12 +560,66 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
         EXPECT_EQ(read.entries[0].length, row.length) << row.line;
         EXPECT_EQ(read.entries[0].end, row.end) << row.line;
         EXPECT_EQ(read.entries[0].radStartSeconds, row.radStart) << row.line;
+        EXPECT_EQ(read.entries[0].radReachedSeconds, row.radReached) << row.line;
         EXPECT_EQ(read.entries[0].radAtStart(), row.radStart.value_or(read.entries[0].radSeconds))
             << row.line;
         EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack ? row.writtenBack : row.line);
     }
     EXPECT_EQ(JournalHeader, "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,"
-                             "end,rad_start_seconds");
+                             "end,rad_start_seconds,rad_reached_seconds");
+}
+
+// The longest RAD ever is one at which a whole act was breathed, and the day it was first
+// reached is the earliest, whatever the order of the lines.
+TEST(JournalLine, TheLongestRadIsOneBreathedWholeAndFirstReachedOnItsEarliestDay)
+{
+    struct Row
+    {
+        const char* what;
+        std::string lines;
+        // The longest RAD and the start of the exercise that first reached it; none if empty.
+        int longest;
+        const char* firstOn;
+    };
+    const Row rows[] = {
+        {"a RAD set but never breathed to an act's end counts nothing",
+         "2026-12-10T08:00:00+03:00,beginner,10,7,600,60,,stop,10,10\n"
+         "2026-12-11T08:00:00+03:00,beginner,3600,7,40,0,,stop,3600,0\n",
+         10, "2026-12-10T08:00:00+03:00"},
+        {"a lengthened exercise stopped inside its first act at the new RAD counts the one before",
+         "2026-12-11T08:00:00+03:00,beginner,13,7,40,3,,stop,10,12\n", 12,
+         "2026-12-11T08:00:00+03:00"},
+        {"an older line without the column: the longer of its RADs, if it has an act",
+         "2026-12-11T08:00:00+03:00,beginner,13,7,40,3,,stop,10\n"
+         "2026-12-12T08:00:00+03:00,beginner,20,7,10,0,,stop,20\n"
+         "2026-12-12T09:00:00+03:00,beginner,30,7,10,0\n",
+         13, "2026-12-11T08:00:00+03:00"},
+        {"the earliest of two days, the later written first",
+         "2026-12-13T08:00:00+03:00,beginner,25,7,100,4,,stop,25,25\n"
+         "2026-12-09T08:00:00+03:00,beginner,25,7,100,4,,stop,25,25\n"
+         "2026-12-11T08:00:00+03:00,beginner,20,7,100,5,,stop,20,20\n",
+         25, "2026-12-09T08:00:00+03:00"},
+        {"only exercises of no whole act: no longest RAD",
+         "2026-12-13T08:00:00+03:00,beginner,25,7,10,0,,stop,25,0\n", 0, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Read whole, and read in two pieces as History reads a journal that grew.
+        const JournalContents whole = parseJournal(row.lines, Today);
+        JournalDigest digest(Today);
+        const std::size_t half = row.lines.find('\n') + 1;
+        digest.add(std::string_view(row.lines).substr(0, half));
+        digest.add(std::string_view(row.lines).substr(half));
+        for (const JournalContents& contents : {whole, digest.contents()}) {
+            if (!row.firstOn) {
+                EXPECT_FALSE(contents.longestRad);
+                continue;
+            }
+            ASSERT_TRUE(contents.longestRad);
+            EXPECT_EQ(contents.longestRad->longestRad(), row.longest);
+            EXPECT_EQ(contents.longestRad->start, at(row.firstOn));
+        }
+    }
 }
 
 TEST(SessionLengthOf, StoredValuesOutOfRangeMeanOff)

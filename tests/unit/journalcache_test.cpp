@@ -85,7 +85,8 @@ JournalEntry exercise(QDateTime start, long long seconds)
             seconds / 10,
             {},
             ExerciseEnd::Stop,
-            10};
+            10,
+            {}};
 }
 
 constexpr int PerDay = 75;

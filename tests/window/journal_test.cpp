@@ -353,6 +353,7 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
                                                13,
                                                {},
                                                {},
+                                               {},
                                                {}})));
     userSets(window->PDAPicker, 10);
     exercise(60);
@@ -388,7 +389,7 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
                               : QString::fromUtf8("Минуты занятий по дням за последние 30 дней"));
             EXPECT_EQ(chart->text(QAccessible::Description),
                       english ? "21.5 minutes of practice in the last 30 days, on 2 of them"
-                              : QString::fromUtf8("Минут занятий за последние 30 дней: 21.5, "
+                              : QString::fromUtf8("Минут занятий за последние 30 дней: 21,5, "
                                                   "дней с занятиями: 2"));
             // A mark every seventh day back from today's, at the right.
             auto* days = qobject_cast<QCategoryAxis*>(
@@ -445,6 +446,7 @@ TEST_F(Journal, TheChartShowsThirtyOrNinetyDaysOrAYear)
                              60,
                              {},
                              {},
+                             {},
                              {}});
     }
     writeJournal(QByteArray::fromStdString(text));
@@ -493,6 +495,7 @@ TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
                                                6,
                                                {},
                                                {},
+                                               {},
                                                {}})));
     timeLocale = "en_US";
     restart();
@@ -511,11 +514,18 @@ TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
 TEST_F(Journal, EveryColumnOfTheListIsWhole)
 {
     const QDateTime start(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
-    writeJournal(QByteArray::fromStdString(
-        std::string(JournalHeader) + "\n" +
-        journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Experienced, 86399,
-                     556, 3599999, 1234567, SessionLength{SessionLength::Unit::Acts, 9999},
-                     ExerciseEnd::Length, 3600})));
+    writeJournal(
+        QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
+                                  journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                                               PracticeMode::Experienced,
+                                               86399,
+                                               556,
+                                               3599999,
+                                               1234567,
+                                               SessionLength{SessionLength::Unit::Acts, 9999},
+                                               ExerciseEnd::Length,
+                                               3600,
+                                               {}})));
     for (const char* locale : {"en_US", "ru_RU", "de_DE", "ja_JP", "ar_EG", "hi_IN"})
         for (const int base : {EnglishBase, RussianBase})
             for (const int pixelsPerInch : {96, 144}) {
@@ -558,7 +568,8 @@ TEST_F(Journal, HistoryShowsThePathOfTheRad)
                             50,
                             {},
                             ExerciseEnd::Stop,
-                            radAtStart});
+                            radAtStart,
+                            {}});
     };
     writeJournal(QByteArray::fromStdString(
         std::string(JournalHeader) + "\n" + line(today.addDays(-200), 30, 30) +
@@ -597,6 +608,83 @@ TEST_F(Journal, HistoryShowsThePathOfTheRad)
     QApplication::setPalette(QPalette());
 }
 
+// Every point stands whole inside the chart, the longest at a round RAD included; a RAD set but
+// never breathed to an act's end neither stretches the RAD axis nor counts as reached. One set
+// of grid lines serves both axes, and the RAD axis reads as RADs do.
+TEST_F(Journal, EveryPointOfTheRadStandsWholeInsideTheChart)
+{
+    const QDate today = QDate::currentDate();
+    const auto line = [](QDate day, int rad, long long acts, int reached) {
+        const QDateTime start(day, QTime(8, 0));
+        return journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                            PracticeMode::Beginner,
+                            rad,
+                            7,
+                            600,
+                            acts,
+                            {},
+                            ExerciseEnd::Stop,
+                            rad,
+                            reached});
+    };
+    struct Case
+    {
+        const char* what;
+        std::string journal;
+        int longest;
+        QStringList radLabels;
+    };
+    const Case cases[] = {
+        {"RAD 10 every day",
+         line(today.addDays(-2), 10, 60, 10) + line(today.addDays(-1), 10, 60, 10) +
+             line(today, 10, 60, 10),
+         10,
+         {"0:00:00", "0:00:05", "0:00:10", "0:00:15", "0:00:20", "0:00:25"}},
+        {"an hour set, never breathed",
+         line(today.addDays(-1), 10, 60, 10) + line(today, 3600, 0, 0),
+         10,
+         {"0:00:00", "0:00:05", "0:00:10", "0:00:15", "0:00:20", "0:00:25"}},
+        {"an act of a minute",
+         line(today.addDays(-1), 60, 10, 60),
+         60,
+         {"0:00:00", "0:00:15", "0:00:30", "0:00:45", "0:01:00", "0:01:15"}},
+    };
+    window->SetLanguage(EnglishBase);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeJournal(QByteArray::fromStdString(std::string(JournalHeader) + "\n" + c.journal));
+        openHistory([&](QDialog* dialog) {
+            auto* history = static_cast<HistoryWindow*>(dialog);
+            history->show();
+            QChart* chart = history->ChartView->chart();
+            EXPECT_EQ(history->LongestRad->text().section(',', 0, 0),
+                      "Longest RAD reached: " + QTime(0, 0).addSecs(c.longest).toString("h:mm:ss"));
+            QCategoryAxis* rads = nullptr;
+            QValueAxis* minutes = nullptr;
+            for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+                if (auto* category = qobject_cast<QCategoryAxis*>(axis))
+                    rads = category;
+                else
+                    minutes = qobject_cast<QValueAxis*>(axis);
+            }
+            ASSERT_NE(rads, nullptr);
+            ASSERT_NE(minutes, nullptr);
+            EXPECT_EQ(rads->categoriesLabels(), c.radLabels);
+            EXPECT_FALSE(rads->isGridLineVisible());
+            EXPECT_TRUE(minutes->isGridLineVisible());
+            EXPECT_EQ(minutes->tickCount(), c.radLabels.size());
+            // The highest point's dot, as painted, below the plot's top edge.
+            const QRectF plot = chart->plotArea();
+            double highest = plot.bottom();
+            for (const QPointF& point : history->LongestRads->points()) {
+                EXPECT_LE(point.y(), c.longest);
+                highest = std::min(highest, chart->mapToPosition(point, history->LongestRads).y());
+            }
+            EXPECT_GE(highest - history->LongestRads->markerSize() / 2, plot.top());
+        });
+    }
+}
+
 TEST_F(Journal, AnExerciseJournalledSinceTheLastOpeningShowsAtTheNext)
 {
     userSets(window->PDAPicker, 10);
@@ -633,6 +721,7 @@ TEST_F(Journal, TheHistoryWindowListsEveryExerciseNewestFirst)
                              6,
                              {},
                              {},
+                             {},
                              {}});
     }
     writeJournal(QByteArray::fromStdString(text));
@@ -659,8 +748,8 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     ASSERT_EQ(away.time(), QTime(14, 0));
     writeJournal(QByteArray::fromStdString(
         std::string(JournalHeader) + "\n" +
-        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}}) +
-        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}})));
+        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}}) +
+        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}, {}})));
     openHistory([&](QDialog* dialog) {
         const QAbstractItemModel* table = static_cast<HistoryWindow*>(dialog)->Exercises->model();
         ASSERT_EQ(table->rowCount(), 2);
@@ -695,7 +784,7 @@ TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
         int rows;
     };
     const std::string good = journalLine(
-        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}});
+        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}});
     const Row rows[] = {
         {"no journal yet", QByteArray(), false, "No exercises recorded yet.", 0},
         {"two lines unreadable",
@@ -781,7 +870,8 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
     QTemporaryDir folder;
     const QString journal = folder.filePath(JournalFileName);
     ASSERT_TRUE(appendToJournal(
-        journal, {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}}));
+        journal,
+        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}}));
     int rows = -1;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();

@@ -185,7 +185,8 @@ TEST_F(Lengthened, TheLabelSaysWhereTheRadGoesAndAUsersEditIsKept)
     window->close();
     QFile journal(programFolder.filePath("journal.csv"));
     ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(journal.readAll().trimmed().endsWith(",stop,10"));
+    // Its last whole act was one of 20.
+    EXPECT_TRUE(journal.readAll().trimmed().endsWith(",stop,10,20"));
     QFile settings(settingsPath());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     const QByteArray stored = settings.readAll();

@@ -69,6 +69,8 @@ struct Ending
     int changedRad;
     int endsAt;
     long long acts;
+    // The longest RAD a whole act was breathed at.
+    int reached;
 };
 
 class SessionEnds : public Session, public testing::WithParamInterface<Ending>
@@ -99,14 +101,16 @@ TEST_P(SessionEnds, OnTheLastSecondOfTheActThatCompletesIt)
     EXPECT_TRUE(window->SessionItem->isEnabled());
     const QString line = journal().split('\n', Qt::SkipEmptyParts).last();
     EXPECT_TRUE(line.endsWith(QString::fromStdString("," + row.length.journalText() + ",length," +
-                                                     std::to_string(row.rad))))
+                                                     std::to_string(row.rad) + "," +
+                                                     std::to_string(row.reached))))
         << qPrintable(line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, SessionEnds,
     testing::Values(
-        Ending{"RAD 10, a minute: six whole acts", false, 10, 7, {Unit::Minutes, 1}, 0, 0, 60, 6},
+        Ending{
+            "RAD 10, a minute: six whole acts", false, 10, 7, {Unit::Minutes, 1}, 0, 0, 60, 6, 10},
         Ending{"RAD 7, a minute: the act that passes it ends",
                false,
                7,
@@ -115,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                0,
                0,
                63,
-               9},
-        Ending{"Experienced 13/5, two acts", true, 13, 5, {Unit::Acts, 2}, 0, 0, 26, 2},
+               9,
+               7},
+        Ending{"Experienced 13/5, two acts", true, 13, 5, {Unit::Acts, 2}, 0, 0, 26, 2, 13},
         Ending{"a RAD raised mid-act: the act runs on to it",
                false,
                10,
@@ -125,11 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
                5,
                12,
                24,
-               2},
+               2,
+               12},
         // Lowered below the current second, the act is cut short at the next tick: it never
         // reached its last second, so it is not counted, and two whole acts follow.
-        Ending{
-            "a RAD lowered below the current second", false, 20, 7, {Unit::Acts, 2}, 15, 12, 39, 2},
+        Ending{"a RAD lowered below the current second",
+               false,
+               20,
+               7,
+               {Unit::Acts, 2},
+               15,
+               12,
+               39,
+               2,
+               12},
         // A RAD changed on an act's last second or the one before: every act is counted once,
         // when a new act follows the last second it showed, whatever the RAD did meanwhile.
         Ending{"raised during the last second: one act of 8",
@@ -140,14 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                5,
                8,
                16,
-               2},
-        Ending{"lowered during the last second", false, 5, 7, {Unit::Acts, 2}, 5, 3, 8, 2},
-        Ending{"set equal during the last second", false, 5, 7, {Unit::Acts, 2}, 5, 5, 10, 2},
-        Ending{"raised during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 8, 16, 2},
+               2,
+               8},
+        Ending{"lowered during the last second", false, 5, 7, {Unit::Acts, 2}, 5, 3, 8, 2, 5},
+        Ending{"set equal during the last second", false, 5, 7, {Unit::Acts, 2}, 5, 5, 10, 2, 5},
+        Ending{"raised during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 8, 16, 2, 8},
         // Its fourth second was shown as one of five: the act is cut short, not counted.
-        Ending{"lowered to the one before", false, 5, 7, {Unit::Acts, 2}, 4, 4, 12, 2},
-        Ending{"lowered below the one before", false, 5, 7, {Unit::Acts, 2}, 4, 3, 10, 2},
-        Ending{"set equal during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 5, 10, 2}),
+        Ending{"lowered to the one before", false, 5, 7, {Unit::Acts, 2}, 4, 4, 12, 2, 4},
+        Ending{"lowered below the one before", false, 5, 7, {Unit::Acts, 2}, 4, 3, 10, 2, 3},
+        Ending{"set equal during the one before", false, 5, 7, {Unit::Acts, 2}, 4, 5, 10, 2, 5}),
     [](const testing::TestParamInfo<Ending>& info) { return testName(info.param.what); });
 
 TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
@@ -163,8 +178,9 @@ TEST_F(Session, StopAndCloseBeforeTheLengthAreJournalledSoWithTheLengthSet)
     const QStringList lines = journal().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QString::fromLatin1(JournalHeader.data()));
-    EXPECT_TRUE(lines[1].endsWith(",12,1,1min,stop,10")) << qPrintable(lines[1]);
-    EXPECT_TRUE(lines[2].endsWith(",5,0,1min,close,10")) << qPrintable(lines[2]);
+    // The first went through a whole act of 10, the second through none.
+    EXPECT_TRUE(lines[1].endsWith(",12,1,1min,stop,10,10")) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].endsWith(",5,0,1min,close,10,0")) << qPrintable(lines[2]);
 }
 
 TEST_F(Session, TheLastActsCuesAreFollowedByTheClosingCueAndAMissingOneEndsQuietly)
