@@ -20,11 +20,15 @@ SdlCuePlayer::SdlCuePlayer()
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     // The desktop's volume settings show the stream as the desktop names the program, with the
     // icon of its desktop entry, and the sound server treats the cues as the short event sounds
-    // they are. A user's own PULSE_PROP_* setting is kept.
+    // they are, under the desktop's event-sound volume. SDL's own hint for the role reaches only
+    // its PipeWire driver: a PulseAudio server (PipeWire's included) learns it from the client's
+    // properties, which its library takes from the environment. A user's own PULSE_PROP_*
+    // setting is kept.
     SDL_SetHint(SDL_HINT_APP_NAME, "Zelvan");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zelvan");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
     setenv("PULSE_PROP_application.icon_name", ZELVAN_APP_ID, 0);
+    setenv("PULSE_PROP_media.role", "event", 0);
     m_restTimer.setSingleShot(true);
     m_restTimer.setInterval(RestAfterMs);
     m_restTimer.callOnTimeout([this] { rest(); });

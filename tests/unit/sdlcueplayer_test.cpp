@@ -278,6 +278,7 @@ TEST(LazyCuePlayer, NamesTheStreamForTheDesktopsVolumeSettings)
     EXPECT_STREQ(SDL_GetHint("SDL_AUDIO_DEVICE_APP_NAME"), "Zelvan");
     EXPECT_STREQ(SDL_GetHint("SDL_AUDIO_DEVICE_STREAM_ROLE"), "event");
     EXPECT_STREQ(std::getenv("PULSE_PROP_application.icon_name"), "org.example.Zelvan");
+    EXPECT_STREQ(std::getenv("PULSE_PROP_media.role"), "event");
 }
 
 TEST(SdlCuePlayer, ASoundServerThatNeverAnswersFailsTheCueWithoutHoldingItsCaller)
