@@ -7,5 +7,5 @@
 // usage and ends it with 2. The toolkit's own options (-platform, -style, …) are let through
 // for the application object. Where there is no display to open the window on (and no platform
 // chosen), it says so and how to get one, and ends the program with 1. Empty: go on and show
-// the window. Needs no application object.
+// the window. Needs no application object. A display named but not there is DisplayOpening's.
 std::optional<int> answerCommandLine(int argc, char* argv[]);

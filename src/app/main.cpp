@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include "about/programpicture.h"
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/displayopening.h"
 #include "app/modulefiles.h"
 #include "app/timer.h"
 #include "desktop/closesignals.h"
@@ -47,7 +49,9 @@ int main(int argc, char* argv[])
     // The menu bar stays in the window, where the window's design has it: a desktop's global
     // menu bar would be looked for on the session bus, which may not answer at all.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::optional<DisplayOpening> opening(std::in_place, argc > 0 ? argv[0] : "zelvan");
     TApplication application(argc, argv);
+    opening.reset();
     // The program ends when its window closes, and only then: not when a box closes while the
     // window is hidden behind the panel icon, with nothing written.
     TApplication::setQuitOnLastWindowClosed(false);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line with no display at all: --help and --version answer and end with 0, an
 # unknown option or an argument says why on standard error and ends with 2, and the toolkit's
-# own options are let through; with no display at all, it says so in one line and ends with 1.
+# own options are let through; with no display at all, or one named where none answers, it says so
+# in one line and ends with 1.
 # Usage: commandline.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -27,6 +28,21 @@ expect "an unknown option" 2 "Unknown option 'bogus'." err --bogus
 expect "an argument" 2 "Unexpected argument 'journal.csv'." err journal.csv
 expect "the toolkit's options with --version" 0 "$version" out -platform offscreen -style Fusion --version
 expect "no display" 1 "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start $program from a desktop session, or on a virtual screen: xvfb-run -a $program" err
+expect "--help-all, which would describe none of the toolkit's options" 2 "Unknown option 'help-all'." err --help-all
+# A display named where none answers: one line, no core dump.
+advice="start $program from a desktop session, or on a virtual screen: xvfb-run -a $program"
+for named in "DISPLAY=:987" "WAYLAND_DISPLAY=no-such-compositor" \
+             "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-compositor"; do
+  out=$(mktemp)
+  got=0
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$(mktemp -d)" $named \
+    "$program" > /dev/null 2> "$out" || got=$?
+  if [ "$got" != 1 ] || [ "$(cat "$out")" != "Cannot open the display to show the window on ($named): $advice" ]; then
+    echo "FAIL: $named: status $got, said '$(cat "$out")'"; failures=$((failures + 1))
+  fi
+  rm -f "$out"
+done
 # An answer that cannot be written is no answer.
 for option in --version --help; do
   got=0
@@ -34,4 +50,4 @@ for option in --version --help; do
   [ "$got" = 1 ] || { echo "FAIL: $option to a full disk: status $got"; failures=$((failures + 1)); }
 done
 [ "$failures" = 0 ] || exit 1
-echo "command line: 9 passed, 0 failed"
+echo "command line: 13 passed, 0 failed"
