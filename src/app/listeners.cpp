@@ -12,6 +12,7 @@
 #include "about/programpicture.h"
 #include "app/tagbutton.h"
 #include "core/exception.h"
+#include "desktop/panelhostwatch.h"
 #include "desktop/screenawake.h"
 #include "desktop/xlibbacklog.h"
 #include "journal/exerciserecorder.h"
@@ -95,4 +96,18 @@ void TZelvanTimer::connectListeners()
             [this] { m_panelIcon->started(PDASeconds); });
     connect(this, &TZelvanTimer::secondShown, m_panelIcon, &PanelIcon::second);
     connect(this, &TZelvanTimer::exerciseEnded, m_panelIcon, &PanelIcon::ended);
+    // The desktop's panel, asked without ever waiting on it.
+    auto* panel = new PanelHostWatch(this);
+    connect(m_panelIcon, &PanelIcon::askDesktop, panel, &PanelHostWatch::ask);
+    connect(m_panelIcon, &PanelIcon::keepAskingDesktop, panel, &PanelHostWatch::keepAsking);
+    connect(panel, &PanelHostWatch::answered, m_panelIcon, [this](PanelHostWatch::State state) {
+        using State = PanelHostWatch::State;
+        if (state == State::NotAnswering)
+            m_panelIcon->desktopAnswered(PanelIcon::Desktop::NotAnswering);
+        else if (state == State::Hosting)
+            m_panelIcon->desktopAnswered(PanelIcon::Desktop::HostsIcons);
+        else if (state != State::Unknown)
+            m_panelIcon->desktopAnswered(PanelIcon::Desktop::MayHaveTray);
+    });
+    connect(panel, &PanelHostWatch::gone, m_panelIcon, &PanelIcon::panelGone);
 }

@@ -135,7 +135,7 @@ void TZelvanTimer::createMenus()
     // The panel icon's item says why it is disabled where the desktop hosts no panel icons; the
     // desktop is asked only once somebody looks.
     SetupItem->setToolTipsVisible(true);
-    connect(SetupItem, &QMenu::aboutToShow, this, [this] { m_panelIcon->available(); });
+    connect(SetupItem, &QMenu::aboutToShow, this, [this] { m_panelIcon->lookedAt(); });
     SessionItem = item(SetupItem, "SessionItem", &TZelvanTimer::SessionItemClick, false);
     LengtheningItem =
         item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);

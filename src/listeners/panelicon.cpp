@@ -33,32 +33,65 @@ PanelIcon::~PanelIcon()
     m_menu->clear();
 }
 
-bool PanelIcon::available()
+void PanelIcon::lookedAt()
 {
-    if (!m_available) {
-        m_available = QSystemTrayIcon::isSystemTrayAvailable();
-        m_item->setEnabled(*m_available);
-        refresh();
-    }
-    return *m_available;
+    if (!m_available.value_or(false))
+        emit askDesktop();
 }
 
 void PanelIcon::setShown(bool shown)
 {
-    if (!shown || !available()) {
-        m_tray.reset();
+    m_wanted = shown;
+    const bool waiting = shown && !m_available.value_or(false);
+    emit keepAskingDesktop(waiting);
+    if (waiting)
+        emit askDesktop();
+    update();
+}
+
+bool PanelIcon::shown() const
+{
+    return m_tray && m_tray->isVisible();
+}
+
+void PanelIcon::desktopAnswered(Desktop answer)
+{
+    // Only now may the toolkit ask, since the desktop has just answered at once.
+    m_available = answer == Desktop::HostsIcons ||
+                  (answer == Desktop::MayHaveTray && QSystemTrayIcon::isSystemTrayAvailable());
+    m_item->setEnabled(*m_available);
+    refresh();
+    update();
+    // Asked again while it is still wanted and the desktop has not answered.
+    emit keepAskingDesktop(m_wanted && answer == Desktop::NotAnswering);
+}
+
+void PanelIcon::panelGone()
+{
+    if (m_window.window->isHidden())
+        showWindow();
+}
+
+void PanelIcon::update()
+{
+    if (!m_wanted || !m_available.value_or(false)) {
+        if (m_tray)
+            m_tray->hide();
         return;
     }
-    if (m_tray)
+    if (!m_tray) {
+        // Once a run: each new icon has the toolkit ask the desktop again, waiting.
+        m_tray = std::make_unique<QSystemTrayIcon>(this);
+        m_tray->setContextMenu(m_menu.get());
+        connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger)
+                        showOrHideWindow();
+                });
+    }
+    if (m_tray->isVisible())
         return;
-    m_tray = std::make_unique<QSystemTrayIcon>();
-    m_tray->setContextMenu(m_menu.get());
-    connect(m_tray.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    showOrHideWindow();
-            });
-    m_pictures.clear();
+    // Hidden, it kept what it showed last: only what changed since is sent.
     showPicture();
     showTexts();
     m_tray->show();
@@ -76,7 +109,7 @@ void PanelIcon::started(int radSeconds)
 void PanelIcon::second(const ExerciseSecond& second)
 {
     m_second = second;
-    if (!m_tray)
+    if (!shown())
         return;
     showPicture();
     showTexts();
@@ -99,7 +132,7 @@ void PanelIcon::refresh()
     m_quit->setText(menu[2]);
     m_item->setToolTip(m_available.value_or(true) ? QString()
                                                   : LoadText(base + PanelIconUnavailable));
-    if (m_tray) {
+    if (shown()) {
         showPicture();
         showTexts();
     }
@@ -108,10 +141,11 @@ void PanelIcon::refresh()
 void PanelIcon::showPicture()
 {
     if (!m_second) {
-        if (m_pictures.empty() && !m_tray->icon().isNull())
+        if (m_programIconShown)
             return;
         m_pictures.clear();
         m_tray->setIcon(m_window.programIcon());
+        m_programIconShown = true;
         return;
     }
     // The second before the first tick shows the act not yet begun.
@@ -122,6 +156,7 @@ void PanelIcon::showPicture()
     if (pictures == m_pictures)
         return;
     m_pictures = std::move(pictures);
+    m_programIconShown = false;
     m_tray->setIcon(iconOf(m_pictures));
 }
 

@@ -25,11 +25,27 @@ class QWidget;
 //
 // The toolkit speaks the panel's protocol (StatusNotifierItem over the session bus, or the X11
 // tray). The icon is sent only when its pixels change.
+//
+// The toolkit asks the desktop's panel on the window's thread and waits for its answer, so it is
+// touched only once the desktop has answered questions asked without waiting (askDesktop, then
+// desktopAnswered), and its icon is made once a run and then only shown and hidden: a panel that
+// hangs costs the icon, never the window a second. When the panel goes away while the window is
+// hidden, the window shows again, since nothing else would bring it back.
 class PanelIcon : public QObject
 {
     Q_OBJECT
 
 public:
+    // What the desktop said when asked without waiting.
+    enum class Desktop {
+        // Its panel's watcher did not answer at once: the toolkit is not to ask it.
+        NotAnswering,
+        // A panel hosts icons through its watcher.
+        HostsIcons,
+        // No panel hosts them that way: the toolkit may look for another way, without waiting.
+        MayHaveTray,
+    };
+
     // What it needs of the window.
     struct Window
     {
@@ -50,12 +66,16 @@ public:
     PanelIcon(Window window, QAction* item, QObject* parent);
     ~PanelIcon() override;
 
-    // Whether the desktop hosts panel icons. Asked once, when first needed: the toolkit itself
-    // decides once for the run whether the panel's bus protocol is there.
-    bool available();
-    // Puts the icon in the panel or takes it away; where the desktop hosts none, nothing shows.
+    // Somebody looks at the switch: the desktop is asked, where it has not answered yet.
+    void lookedAt();
+    // Puts the icon in the panel or takes it away; where the desktop hosts none, nothing shows,
+    // and where it has not answered yet, the icon shows once it has.
     void setShown(bool shown);
-    bool shown() const { return m_tray != nullptr; }
+    bool shown() const;
+
+    // The desktop's answer, and its panel gone from the bus.
+    void desktopAnswered(Desktop answer);
+    void panelGone();
 
     void started(int radSeconds);
     void second(const ExerciseSecond& second);
@@ -63,7 +83,15 @@ public:
     // Shows the texts again, as after the language changed.
     void refresh();
 
+signals:
+    // The desktop is to be asked, without waiting, whether its panel hosts icons; and again every
+    // few seconds, where it does not answer, while `keep`.
+    void askDesktop();
+    void keepAskingDesktop(bool keep);
+
 private:
+    // Shows or hides the icon as wanted and as the desktop allows.
+    void update();
     void showPicture();
     void showTexts();
     void showOrHideWindow();
@@ -71,7 +99,9 @@ private:
 
     Window m_window;
     QAction* m_item;
+    // Whether the desktop hosts panel icons; unknown until it has answered.
     std::optional<bool> m_available;
+    bool m_wanted = false;
     std::unique_ptr<QMenu> m_menu;
     QAction* m_beginOrStop = nullptr;
     QAction* m_show = nullptr;
@@ -81,4 +111,5 @@ private:
     std::optional<ExerciseSecond> m_second;
     // The pictures last sent; none while the program's icon shows.
     std::vector<QImage> m_pictures;
+    bool m_programIconShown = false;
 };

@@ -1,7 +1,9 @@
 """A desktop panel's side of the StatusNotifierItem protocol, on the session bus: a watcher that
 says a host is there, takes the items that register, and reads their icon and tooltip whenever
 they say these changed, as a panel does. Imported by the panel icon checks; run by itself
-(`panelhost.py`) it serves the benchmark until it is killed, printing "serving" once it is."""
+(`panelhost.py`) it serves the benchmark until it is killed, printing "serving" once it is.
+`panelhost.py hang` owns the watcher's name and never answers anything, as a hung panel or a
+desktop shell stuck at login; `panelhost.py late SECONDS` answers every call that much late."""
 import sys
 import time
 
@@ -26,8 +28,16 @@ WATCHER_XML = """
 
 
 class PanelHost:
-    def __init__(self):
+    def __init__(self, late=0):
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        if late:
+            # Every message that comes in waits so long on the bus's own thread, before the
+            # watcher sees it: so does the answer.
+            def wait(connection, message, incoming):
+                if incoming and message.get_message_type() == Gio.DBusMessageType.METHOD_CALL:
+                    time.sleep(late)
+                return message
+            self.bus.add_filter(wait)
         self.items = []
         self.reads = 0
         node = Gio.DBusNodeInfo.new_for_xml(WATCHER_XML)
@@ -103,6 +113,11 @@ class PanelHost:
 
 
 if __name__ == "__main__":
-    host = PanelHost()
+    mode = sys.argv[1] if len(sys.argv) > 1 else "serve"
+    host = PanelHost(late=float(sys.argv[2]) if mode == "late" else 0)
     print("serving", flush=True)
+    if mode == "hang":
+        # The name is held, and nothing that comes in is ever dispatched.
+        while True:
+            time.sleep(3600)
     GLib.MainLoop().run()

@@ -1,17 +1,23 @@
 """The real program's panel icon, as a panel on a private session bus sees it.
-    panelicon.py FOLDER off|english|russian
+    panelicon.py FOLDER off|english|russian|gone|hung|late
 FOLDER holds the program and its timer.ini. `off`: with the switch off nothing registers.
 `english`: Begin from the icon's menu, then each second of a 15-second act (Beginner, RAD 15)
 read from the icon: the phase's colour in its centre, a ring filled as far as the act has gone,
 and the tooltip; a click hides the window while the exercise goes on and shows it again; Quit
 closes the program as Alt+F4 does. `russian`: the menu and tooltip in Russian, what is left of a
-session of 5 minutes, and Quit with the window hidden."""
+session of 5 minutes, and Quit with the window hidden. `gone`: the panel goes away while the
+window is hidden, and the window shows again. `hung` and `late`: a panel that never answers, or
+answers every call three seconds late, never stops the window: its caption goes on showing the
+time of day as the Setup menu opens during an exercise, as the icon is switched on, and as the
+program starts with the icon on; a SIGTERM closes it at once."""
 import math
 import os
 import re
 import subprocess
 import sys
 import time
+
+from gi.repository import GLib
 
 from panelhost import PanelHost
 
@@ -64,6 +70,39 @@ def window_mapped(pid):
     return False
 
 
+def caption(window):
+    return subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                          text=True).stdout.strip()
+
+
+def main_window(pid):
+    """The program's window, once it is mapped, its caption a time of day."""
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
+                                      "--name", ":"], capture_output=True, text=True).stdout.split():
+            return window
+        time.sleep(0.1)
+    fail("the program's window never showed")
+
+
+def ticking(window, what):
+    """The caption, the time of day, changes twice: the window is not stopped. A panel that
+    stops it does so for 25 seconds; a machine however loaded shows two seconds within 10."""
+    seen, end = [caption(window)], time.monotonic() + 10
+    while time.monotonic() < end and len(seen) < 3:
+        now = caption(window)
+        if now != seen[-1]:
+            seen.append(now)
+        time.sleep(0.05)
+    if len(seen) < 3:
+        fail(f"{what}: the window stood still, its caption {seen}")
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
+
+
 def hide_by_click(host, program):
     # A click on the icon hides the shown, active window; the first may only activate it, where
     # the panel took the focus.
@@ -75,8 +114,60 @@ def hide_by_click(host, program):
 
 
 folder, case = sys.argv[1], sys.argv[2]
+zelvan = os.path.join(folder, "zelvan")
+ini = os.path.join(folder, "timer.ini")
+
+if case in ("hung", "late"):
+    here = os.path.dirname(os.path.abspath(__file__))
+    watcher = subprocess.Popen([sys.executable, os.path.join(here, "panelhost.py"),
+                                *(["hang"] if case == "hung" else ["late", "3"])],
+                               stdout=subprocess.PIPE, text=True)
+    if watcher.stdout.readline().strip() != "serving":
+        fail("the watcher did not start")
+    try:
+        # The icon off: the Setup menu opened during an exercise, and the icon switched on.
+        program = subprocess.Popen([zelvan])
+        window = main_window(program.pid)
+        ticking(window, "at start")
+        # Without a window manager, the focus is given directly.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False,
+                       stderr=subprocess.DEVNULL)
+        key("F5")
+        key("alt+s")
+        ticking(window, "with the Setup menu open")
+        # "Icon in the panel", the sixth item, switched on if it is offered.
+        key("Down", "Down", "Down", "Down", "Down", "Return")
+        ticking(window, "after the icon was switched on")
+        program.terminate()
+        try:
+            program.wait(5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            fail("SIGTERM did not close the program")
+        # The icon on at start.
+        with open(ini) as text:
+            if "PanelIcon=1" not in text.read():
+                with open(ini, "a") as more:
+                    more.write("[Switches]\nPanelIcon=1\n")
+        program = subprocess.Popen([zelvan])
+        ticking(main_window(program.pid), "started with the icon on")
+        program.terminate()
+        try:
+            if program.wait(5) != 0:
+                fail(f"the close ended with status {program.returncode}")
+        except subprocess.TimeoutExpired:
+            program.kill()
+            fail("SIGTERM did not close the program started with the icon on")
+    finally:
+        watcher.kill()
+    with open(os.path.join(folder, "journal.csv")) as journal:
+        if ",close," not in journal.read():
+            fail("the exercise was not journalled")
+    print(f"panel icon, a panel that is {case}: 1 passed, 0 failed")
+    sys.exit(0)
+
 host = PanelHost()
-program = subprocess.Popen([os.path.join(folder, "zelvan")])
+program = subprocess.Popen([zelvan])
 registered = host.run_for(10, lambda: bool(host.items))
 if case == "off":
     registered = registered or host.run_for(2, lambda: bool(host.items))
@@ -88,6 +179,20 @@ if case == "off":
     sys.exit(0)
 if not registered:
     fail("the icon never registered")
+if case == "gone":
+    # The panel goes away with the window hidden: the window shows, since nothing else would
+    # bring it back.
+    hide_by_click(host, program)
+    host.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "ReleaseName", GLib.Variant("(s)", ("org.kde.StatusNotifierWatcher",)),
+                       None, 0, -1, None)
+    if not host.run_for(10, lambda: window_mapped(program.pid)):
+        fail("the window stayed hidden when the panel went away")
+    program.terminate()
+    if program.wait(10) != 0:
+        fail(f"the close ended with status {program.returncode}")
+    print("panel icon, the panel gone: 1 passed, 0 failed")
+    sys.exit(0)
 if host.get("Title") != "Zelvan" or tooltip(host) != "Zelvan":
     fail(f"stopped, the icon says {host.get('Title')!r} and {tooltip(host)!r}")
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The panel icon of the real program, with a panel on a private session bus: nothing registers
 # while the switch is off; in English and in Russian the icon's menu begins the exercise and
-# quits, and in English each second of an act is read from the icon (see panelicon.py).
+# quits, and in English each second of an act is read from the icon; the window shows when the
+# panel goes away while it is hidden; a panel that hangs or answers late never stops the window
+# (see panelicon.py).
 # Run under xvfb-run: panelicon.sh PROGRAM
 set -euo pipefail
 if [ -z "${IN_SESSION_BUS:-}" ]; then
@@ -15,7 +17,7 @@ export SDL_AUDIODRIVER=dummy
 # torn down while the panel may still be talking to it, and what it leaves then varies from run
 # to run (seen once in three runs of the sanitizer suite). Every other error is still caught.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-for case in off english russian; do
+for case in off english russian gone hung late; do
   folder=$work/$case
   mkdir "$folder"
   cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
@@ -24,6 +26,8 @@ for case in off english russian; do
     english) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
     russian) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=1\n'
              printf '[Session]\nUnit=1\nAmount=5\n' ;;
+    gone) printf '[Switches]\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
+    hung|late) printf '[User]\nLanguage=0\n' ;;
   esac > "$folder/timer.ini"
   /usr/bin/python3 "$here/panelicon.py" "$folder" "$case"
 done

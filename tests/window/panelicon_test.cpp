@@ -6,8 +6,12 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QSystemTrayIcon>
 
 #include "core/colors.h"
+#include "about/programpicture.h"
+#include "app/tagbutton.h"
+#include "listeners/panelicon.h"
 #include "listeners/phasepicture.h"
 #include "texts/texttable.h"
 
@@ -124,6 +128,64 @@ TEST_F(PanelIconSwitch, WhereTheDesktopHostsNoneTheItemSaysWhyAndKeepsTheSetting
     settings.close();
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("[Switches]\nPanelIcon=1\n"));
+}
+
+// Where the desktop hosts panel icons: "Show window" in the icon's menu and a click on the icon
+// bring back a window the user minimized, as they do a hidden one; after a Stop, or a session's
+// end, the icon's menu offers Begin again.
+TEST_F(PanelIconSwitch, TheIconBringsBackAMinimizedWindowAndOffersBeginAfterTheEnd)
+{
+    window->SetLanguage(EnglishBase);
+    window->show();
+    auto* icon = window->findChild<PanelIcon*>();
+    ASSERT_NE(icon, nullptr);
+    icon->desktopAnswered(PanelIcon::Desktop::HostsIcons);
+    EXPECT_TRUE(window->PanelIconItem->isEnabled());
+    window->PanelIconItem->trigger();
+    auto* tray = icon->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(icon->shown());
+    const auto item = [tray](const char* text) {
+        for (QAction* action : tray->contextMenu()->actions())
+            if (action->text().remove('&') == text)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item("Show window"), nullptr);
+
+    for (const auto& [how, bringBack] :
+         {std::pair<const char*, std::function<void()>>{"Show window",
+                                                        [&] { item("Show window")->trigger(); }},
+          {"a click", [&] { emit tray->activated(QSystemTrayIcon::Trigger); }}}) {
+        SCOPED_TRACE(how);
+        window->showMinimized();
+        ASSERT_TRUE(window->isMinimized());
+        bringBack();
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(window->isVisible());
+    }
+
+    // Stop, and a session's end: the program's own picture again, and Begin offered.
+    const auto programShown = [tray] {
+        return tray->icon().pixmap(48).toImage() == QIcon(programPicture()).pixmap(48).toImage();
+    };
+    EXPECT_TRUE(programShown());
+    ASSERT_NE(item("Begin"), nullptr);
+    item("Begin")->trigger();
+    EXPECT_NE(window->StartButton->Tag, 0);
+    EXPECT_NE(item("Stop"), nullptr);
+    tick(2);
+    EXPECT_FALSE(programShown());
+    item("Stop")->trigger();
+    EXPECT_TRUE(programShown());
+    EXPECT_NE(item("Begin"), nullptr);
+    window->setSessionLength({SessionLength::Unit::Acts, 1});
+    startOrStop();
+    tick(10);
+    ASSERT_EQ(window->StartButton->Tag, 0);
+    EXPECT_TRUE(programShown());
+    EXPECT_NE(item("Begin"), nullptr);
+    EXPECT_EQ(item("Stop"), nullptr);
 }
 
 } // namespace
