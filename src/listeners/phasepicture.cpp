@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -14,6 +15,56 @@ namespace {
 
 // Contrast 4.5:1 against white and 4.6:1 against black.
 constexpr QRgb EdgeGray = qRgb(118, 118, 118);
+
+// Pictures drawn for their sizes, handed out as they are: a size asked for that is not among
+// them gets the smallest larger one scaled down (the largest where none is larger), made anew.
+class PicturesEngine : public QIconEngine
+{
+public:
+    explicit PicturesEngine(std::vector<QPixmap> pixmaps) : m_pixmaps(std::move(pixmaps)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QPixmap& best = bestFor(size);
+        if (best.isNull() || best.size() == size)
+            return best;
+        return best.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QPixmap& best = bestFor(size);
+        return best.isNull() ? QSize()
+                             : best.size().scaled(size, Qt::KeepAspectRatio).boundedTo(best.size());
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const QPixmap& pixmap : m_pixmaps)
+            sizes << pixmap.size();
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new PicturesEngine(m_pixmaps); }
+    QString key() const override { return QStringLiteral("ZelvanPicturesEngine"); }
+
+private:
+    const QPixmap& bestFor(const QSize& size) const
+    {
+        static const QPixmap none;
+        if (m_pixmaps.empty())
+            return none;
+        for (const QPixmap& pixmap : m_pixmaps)
+            if (pixmap.width() >= size.width() && pixmap.height() >= size.height())
+                return pixmap;
+        return m_pixmaps.back();
+    }
+
+    // Smallest first.
+    std::vector<QPixmap> m_pixmaps;
+};
 
 } // namespace
 
@@ -88,8 +139,10 @@ std::vector<QImage> phasePictures(QRgb color, double actDone)
 
 QIcon iconOf(const std::vector<QImage>& pictures)
 {
-    QIcon icon;
+    std::vector<QPixmap> pixmaps;
     for (const QImage& picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(picture));
-    return icon;
+        pixmaps.push_back(QPixmap::fromImage(picture));
+    std::sort(pixmaps.begin(), pixmaps.end(),
+              [](const QPixmap& a, const QPixmap& b) { return a.width() < b.width(); });
+    return QIcon(new PicturesEngine(std::move(pixmaps)));
 }

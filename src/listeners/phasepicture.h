@@ -23,4 +23,7 @@ inline constexpr int PanelIconSizes[] = {16, 22, 24, 32, 48};
 QImage phasePicture(QRgb color, double actDone, int devicePixels);
 // The same at every panel icon size and pixel ratio, smallest first.
 std::vector<QImage> phasePictures(QRgb color, double actDone);
+// An icon of exactly these pictures. The toolkit's own icon puts every picture a panel fetches into
+// its pixmap cache, and a new icon each second would fill that cache with pictures never asked
+// for again: this one hands its pictures out as they are, and keeps nothing else.
 QIcon iconOf(const std::vector<QImage>& pictures);

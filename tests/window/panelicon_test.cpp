@@ -93,6 +93,22 @@ TEST(PhasePicture, ShowsThePhaseAndTheActAtEverySize)
     EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 44, 48, 64, 96}));
 }
 
+// The icon hands out exactly its pictures, each at its own size, as the panel's protocol fetches
+// them; a size between two is the larger one scaled down.
+TEST(PhasePicture, TheIconHandsOutItsPicturesAsDrawn)
+{
+    const std::vector<QImage> pictures = phasePictures(Colors::Green, 0.5);
+    const QIcon icon = iconOf(pictures);
+    QList<QSize> sizes;
+    for (const QImage& picture : pictures)
+        sizes << picture.size();
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    for (const QImage& picture : pictures)
+        EXPECT_EQ(icon.pixmap(picture.size()).toImage().convertToFormat(picture.format()), picture)
+            << picture.width();
+    EXPECT_EQ(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+}
+
 class PanelIconSwitch : public WindowTest
 {};
 
