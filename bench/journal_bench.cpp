@@ -32,6 +32,7 @@ JournalEntry exerciseOn(int daysAgo)
             60,
             {},
             ExerciseEnd::Stop,
+            10,
             10};
 }
 

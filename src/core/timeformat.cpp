@@ -10,10 +10,17 @@ TimeFormat::TimeFormat(const QLocale& locale, const QString& format)
 
 TimeFormat TimeFormat::of(const QLocale& locale)
 {
+    return of(locale, locale.timeFormat(QLocale::LongFormat),
+              locale.timeFormat(QLocale::ShortFormat));
+}
+
+TimeFormat TimeFormat::of(const QLocale& locale, const QString& longFormat,
+                          const QString& shortFormat)
+{
     const QString plain = QStringLiteral("HH:mm:ss");
     const QString candidates[] = {
-        withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
-        withSeconds(withoutTimeZone(locale.timeFormat(QLocale::ShortFormat))),
+        withoutTimeZone(longFormat),
+        withSeconds(withoutTimeZone(shortFormat)),
         plain,
     };
     for (const QString& format : candidates)

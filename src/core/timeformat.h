@@ -18,6 +18,9 @@ public:
 
     // The long time format of `locale`, or what stands in for it.
     static TimeFormat of(const QLocale& locale);
+    // The same, for a locale whose long and short formats are these.
+    static TimeFormat of(const QLocale& locale, const QString& longFormat,
+                         const QString& shortFormat);
     // The long time format of the user's locale.
     static TimeFormat system() { return of(QLocale::system()); }
 

@@ -4,7 +4,7 @@
 # own options are let through; with no display at all, or one named where none answers, it says so
 # in one line and ends with 1.
 # Usage: commandline.sh PROGRAM
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 program=$1
 version="Zelvan $(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)"
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }

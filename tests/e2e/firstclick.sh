@@ -5,8 +5,8 @@
 # runs. The root window claims a window manager's activation, which nobody grants, so that the
 # program asks for the focus and does not get it. A close signal while that box is open closes
 # the program, box and all.
-# Run under xvfb-run, its server started with -noreset: firstclick.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh) started with -noreset: firstclick.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 folder=$(mktemp -d)
 pid=
@@ -19,8 +19,9 @@ printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLang
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_ACTIVE_WINDOW
 
 "$folder/zelvan" & pid=$!
-window=$(windowOf $pid 100)
+window=$(windowOf $pid 200)
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
 sleep 1
 [ "$(xdotool getwindowfocus 2>/dev/null || true)" != "$window" ] ||
   { echo "FAIL: the window took the focus at its start"; exit 1; }
@@ -38,8 +39,8 @@ sleep 1.5
 # OK, in the box's lower right corner.
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 23)) click 1
-sleep 2
-[ "$(boxes)" = 0 ] || { echo "FAIL: a box is open after OK"; exit 1; }
+noBox() { [ "$(boxes)" = 0 ]; }
+waitFor 50 noBox || { echo "FAIL: a box is open after OK"; exit 1; }
 lampOf "$window"
 [ -n "$LAMP_ROW" ] || { echo "FAIL: an exercise runs after the box"; exit 1; }
 
@@ -54,13 +55,13 @@ grep -q '^Sounds=0' "$folder/timer.ini" || { echo "FAIL: the sounds were left on
 printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' \
   > "$folder/timer.ini"
 "$folder/zelvan" & pid=$!
-window=$(windowOf $pid 100)
+window=$(windowOf $pid 200)
 [ -n "$window" ] || { echo "FAIL: no window the second time"; exit 1; }
-sleep 1
+waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn the second time"; exit 1; }
 pressBegin "$window" || { echo "FAIL: Begin not found the second time"; exit 1; }
 [ -n "$(boxOf $pid Warning)" ] || { echo "FAIL: no missing-files box the second time"; exit 1; }
 kill -TERM $pid
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && { echo "FAIL: a close signal left the program running under its box"; exit 1; }
 wait $pid || { echo "FAIL: under the box the program ended with status $?"; exit 1; }
 pid=

@@ -5,8 +5,8 @@
 # its manual page names every option it answers, its version and AppStream release are the
 # changelog's, and it carries the changelog and the copyright file unless the build leaves them
 # to debhelper; and the uninstall leaves the prefix empty.
-# Run under xvfb-run: installed.sh BUILD_FOLDER ON|OFF (whether the build installs those two)
-set -euo pipefail
+# Run on an X server (onxvfb.sh): installed.sh BUILD_FOLDER ON|OFF (whether the build installs those two)
+source "$(dirname "$0")/strict.sh"
 install=$(dirname "$0")/../../scripts/install
 prefix=$(mktemp -d)
 home=$(mktemp -d)

@@ -4,8 +4,8 @@
 # ends by itself on the last second of the act of 7, and the map stays as that second drew it:
 # the draw-in lamp lit and the final unit's gauge full (an act of 5 has no final unit). The
 # journal keeps both RADs, and timer.ini keeps 5 and the lengthening after the close.
-# Run under xvfb-run: lengthening.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): lengthening.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 folder=$(mktemp -d)
 pid=

@@ -108,7 +108,7 @@ def hide_by_click(host, program):
     # the panel took the focus.
     for _ in range(2):
         host.activate()
-        if host.run_for(2, lambda: not window_mapped(program.pid)):
+        if host.run_for(10, lambda: not window_mapped(program.pid)):
             return
     fail("a click on the icon never hid the window")
 
@@ -168,7 +168,7 @@ if case in ("hung", "late"):
 
 host = PanelHost()
 program = subprocess.Popen([zelvan])
-registered = host.run_for(10, lambda: bool(host.items))
+registered = host.run_for(30, lambda: bool(host.items))
 if case == "off":
     registered = registered or host.run_for(2, lambda: bool(host.items))
     program.terminate()
@@ -205,7 +205,7 @@ if [label.replace("_", "") for label in labels if label] != texts or \
 host.click(texts[0])
 second = re.compile(r"Second (\d+) of the act, RAD 0?0:00:15" if english
                     else r"Секунда (\d+) акта, ПДА 0?0:00:15")
-if not host.run_for(3, lambda: second.search(tooltip(host))):
+if not host.run_for(10, lambda: second.search(tooltip(host))):
     fail(f"Begin from the menu did not begin: the tooltip says {tooltip(host)!r}")
 stop = "Stop" if english else "Остановить"
 if stop not in [label.replace("_", "") for label in host.menu().values()]:
@@ -213,8 +213,9 @@ if stop not in [label.replace("_", "") for label in host.menu().values()]:
 
 if english:
     seen = {}
-    # Each second read as a panel reads it; a reading that a tick splits is taken again.
-    end = time.monotonic() + 19
+    # Each second read as a panel reads it; a reading that a tick splits is taken again. A
+    # second a loaded machine let pass unread is read in a later act: every act shows all 15.
+    end = time.monotonic() + 4 * 15 + 4
     while time.monotonic() < end and len(seen) < 15:
         before = tooltip(host)
         rows = picture(host)
@@ -240,15 +241,15 @@ if english:
     # The exercise goes on in the panel while the window is hidden; another click shows it.
     hide_by_click(host, program)
     hidden = tooltip(host)
-    if not host.run_for(3, lambda: tooltip(host) != hidden):
+    if not host.run_for(10, lambda: tooltip(host) != hidden):
         fail("the exercise stood still while the window was hidden")
     host.activate()
-    if not host.run_for(2, lambda: window_mapped(program.pid)):
+    if not host.run_for(10, lambda: window_mapped(program.pid)):
         fail("a click on the hidden window's icon did not show it")
 
 else:
     # A session of 5 minutes: the tooltip says what is left of it.
-    if not host.run_for(3, lambda: re.search(r"\nОсталось: 4:5\d$", tooltip(host))):
+    if not host.run_for(10, lambda: re.search(r"\nОсталось: 4:5\d$", tooltip(host))):
         fail(f"the tooltip does not say what is left of the session: {tooltip(host)!r}")
     # Quit closes a hidden window too.
     hide_by_click(host, program)

@@ -4,8 +4,8 @@
 # quits, and in English each second of an act is read from the icon; the window shows when the
 # panel goes away while it is hidden; a panel that hangs or answers late never stops the window
 # (see panelicon.py).
-# Run under xvfb-run: panelicon.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): panelicon.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 if [ -z "${IN_SESSION_BUS:-}" ]; then
   IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi

@@ -3,8 +3,8 @@
 # picker has the focus the window gave it, and after a click anywhere in the picker that already
 # has the focus. Each time the digits are typed, F5 begins an exercise at that RAD (seen when
 # its inhalation lamp lights), and the close keeps it in timer.ini.
-# Run under xvfb-run: pickers.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): pickers.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 folder=$(mktemp -d)
 pid=

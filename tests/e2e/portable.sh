@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The portable program: a copy of its folder, its settings beside it.
-# Run under xvfb-run: portable.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): portable.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"

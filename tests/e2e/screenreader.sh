@@ -3,8 +3,8 @@
 # and registry started here, the reader's view of the window is dumped and checked, a 10-second
 # exercise is begun and stopped through the reader's actions while its phase announcements are
 # heard, and History is opened to hear what its chart sums up.
-# Run under xvfb-run: screenreader.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): screenreader.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
   ZELVAN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi

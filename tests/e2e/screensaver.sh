@@ -2,8 +2,8 @@
 # A close by SIGTERM gives the screen-saver hold back before the program ends: a screen saver in
 # a process of its own, which answers the release only after half a second, receives it and
 # answers a program that is still there to hear it.
-# Run under xvfb-run: screensaver.sh PROGRAM SLOW_SCREENSAVER
-set -euo pipefail
+# Run on an X server (onxvfb.sh): screensaver.sh PROGRAM SLOW_SCREENSAVER
+source "$(dirname "$0")/strict.sh"
 if [ -z "${IN_SESSION_BUS:-}" ]; then
   IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
@@ -20,9 +20,9 @@ for _ in $(seq 50); do grep -q serving "$folder/saver" 2>/dev/null && break; sle
 grep -q serving "$folder/saver" || { echo "FAIL: the screen saver did not start"; exit 1; }
 
 "$folder/zelvan" & pid=$!; pids+=($pid)
-window=$(windowOf $pid 100)
+window=$(windowOf $pid 200)
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-sleep 0.5
+waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
 clickBegin "$window" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
 for _ in $(seq 30); do grep -q '^Inhibit' "$folder/saver" && break; sleep 0.1; done
 grep -q '^Inhibit' "$folder/saver" || { echo "FAIL: Begin asked for no hold"; exit 1; }

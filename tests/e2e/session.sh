@@ -5,9 +5,9 @@
 # program's folder; Stop journals the exercise, and User, History opens the History window from
 # its module; Alt+F4 in the RAD picker, during a second exercise, closes it cleanly, writes its
 # settings and journals that exercise too.
-# Run under xvfb-run: session.sh PROGRAM SETTINGS_FILE, where SETTINGS_FILE is the timer.ini the
+# Run on an X server (onxvfb.sh): session.sh PROGRAM SETTINGS_FILE, where SETTINGS_FILE is the timer.ini the
 # program reads (it is written with the sounds on first) and must write at close.
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 program=$1
 settings=$2
@@ -25,7 +25,7 @@ trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 # Up to 20 s: a sanitizer build, next to another test, starts slowly.
 window=$(windowOf $pid 200)
 [ -n "$window" ] || { echo "FAIL: no window appeared"; exit 1; }
-sleep 0.5 # let the first paint land
+waitFor 200 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
 
 name=$(xdotool getwindowname "$window")
 [[ $name =~ ^[0-9]{1,2}:[0-9]{2}:[0-9]{2}( [AP]M)?$ ]] ||
@@ -49,21 +49,22 @@ clickBegin "$window" || { echo "FAIL: Begin did not light the inhalation lamp ye
 
 # The third second is an exhalation second: its lamp (180, 40 in the map) is green only if the
 # cues of the first two seconds played, since a cue that cannot play stops the exercise.
-sleep 3
-exhalation=$(middleOf $((X + 6 + 180 + 32)) '#008000' "$Y")
-[ "$exhalation" = "$LAMP_ROW" ] || { echo "FAIL: the exercise stopped: its cues did not play"; exit 1; }
+waitFor 100 lampIs 2 '#008000' || { echo "FAIL: the exercise stopped: its cues did not play"; exit 1; }
 
 # Stop (where Begin was) ends the exercise, and its line is in the journal: Beginner, RAD 10.
-xdotool mousemove $((X + 6 + 58 + 41)) $((client + 68 + 66 + 12)) click 1
-sleep 0.5
+pressButton
 # No session length is set; the line says how the exercise ended.
 journalled() { grep -c '^[0-9T:+-]*,beginner,10,7,[0-9]*,[0-9]*,,[a-z]*,10,[0-9]*$' "$journal" 2>/dev/null || true; }
-[ "$(journalled)" = 1 ] && tail -1 "$journal" | grep -q ',,stop,10,[0-9]*$' ||
-  { echo "FAIL: Stop did not journal the exercise"; cat "$journal"; exit 1; }
+stopJournalled() { [ "$(journalled)" = 1 ] && tail -1 "$journal" | grep -q ',,stop,10,[0-9]*$'; }
+waitFor 100 stopJournalled || { echo "FAIL: Stop did not journal the exercise"; cat "$journal"; exit 1; }
 
-# User, History: the menu's last item, reached with Up from the opened menu.
+# User, History: the menu's last item, reached with Up from the opened menu, once it is open (a
+# window of the program's own beside the main one).
+shownWindows() { xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l; }
+before=$(shownWindows)
 xdotool mousemove $((X + 20)) $((Y + 8)) click 1
-sleep 0.3
+menuOpen() { [ "$(shownWindows)" -gt "$before" ]; }
+waitFor 50 menuOpen || { echo "FAIL: the User menu did not open"; exit 1; }
 xdotool key Up key Return
 history=
 for _ in $(seq 200); do
@@ -90,7 +91,7 @@ done
 [ $gone -ge 2 ] || { echo "FAIL: Escape did not close the History window"; exit 1; }
 
 clickBegin "$window" || { echo "FAIL: the second Begin did not light the lamp"; exit 1; }
-sleep 2
+waitFor 100 actBegun || { echo "FAIL: the second exercise never showed its first second"; exit 1; }
 
 # Alt+F4 in the RAD picker (parameter box (6, 68) + picker (8, 32)) closes the window as a
 # person does: the settings are written and the program ends cleanly.

@@ -2,8 +2,8 @@
 # A session of one minute at RAD 7 in the real window, sounds on: it ends by itself on the last
 # second of its ninth act, 63 s after Begin, with the button back to Begin, "Session complete"
 # below the map, and one journal line ending in 1min,length,7,7; the program goes on running.
-# Run under xvfb-run: sessionlength.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): sessionlength.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 folder=$(mktemp -d)
 pid=

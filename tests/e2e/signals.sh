@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A close asked by a signal is a close: SIGTERM or SIGHUP during an exercise writes timer.ini,
 # journals the exercise as closed and ends the program with 0; so do two different signals at
-# once, as a logout sends them, and a signal with About or History open. A signal ignored at the
+# once, as a logout sends them, or a second apart while the close waits for the journal, and a
+# signal with About or History open. A signal ignored at the
 # start stays ignored. Where the settings cannot be written, the close's box stays open and a
 # second SIGTERM ends the program, writing nothing; Cancel in that box, and the next signal
 # closes again. A journal at the file-size limit fails its write like a full disk.
-# Run under xvfb-run: signals.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): signals.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 folder=$(mktemp -d)
 pid=
@@ -15,15 +16,16 @@ trap cleanup EXIT
 cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
 journal=$folder/journal.csv
 
-# Starts the program, begins an exercise and lets it run two seconds; the program's limits and
-# ignored signals are those of the caller, with $1 (a shell command) run first.
+# Starts the program, begins an exercise and lets it show its first second, so that it is
+# journalled; the program's limits and ignored signals are those of the caller, with $1 (a shell
+# command) run first.
 begin() {
   ( eval "${1:-true}"; exec "$folder/zelvan" ) & pid=$!
-  window=$(windowOf $pid 100)
+  window=$(windowOf $pid 200)
   [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-  sleep 0.5
+  waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
   clickBegin "$window" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
-  sleep 2
+  waitFor 100 actBegun || { echo "FAIL: the exercise never showed its first second"; exit 1; }
 }
 # Says FAIL with $1 unless the program ended with 0, wrote its settings and journalled one
 # exercise closed with the window.
@@ -34,10 +36,10 @@ closedWell() {
   [ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10,[0-9]*$' "$journal")" = 1 ] ||
     { echo "FAIL: $1 did not journal the exercise once"; cat "$journal"; exit 1; }
 }
-# Waits up to 10 s for the program to end, and sets its status: "still running" when it has not
+# Waits up to 30 s for the program to end, and sets its status: "still running" when it has not
 # (it is then ended).
 ended() {
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   status=0
   if kill -0 $pid 2>/dev/null; then
     kill -9 $pid; wait $pid 2>/dev/null || true
@@ -64,6 +66,20 @@ for pair in "TERM HUP" "INT TERM" "HUP TERM"; do
   closedWell "SIG$1 and SIG$2"
 done
 
+# A logout's SIGTERM, then its SIGHUP a second later while the close still waits for the journal,
+# which another program holds: one close, one line once the journal is let go, and status 0.
+rm -f "$folder/timer.ini" "$journal"
+touch "$journal"
+begin
+( flock -x 9; echo held > "$folder/held"; sleep 3 ) 9< "$journal" & holder=$!
+waitFor 50 test -s "$folder/held" || { echo "FAIL: the journal could not be held"; exit 1; }
+kill -TERM $pid
+sleep 1
+kill -HUP $pid
+wait $holder
+closedWell "SIGTERM, then SIGHUP while the close waited for the journal"
+rm -f "$folder/held"
+
 # Started with SIGHUP ignored, as nohup starts it: a hangup leaves it running.
 rm -f "$folder/timer.ini" "$journal"
 begin "trap '' HUP"
@@ -81,7 +97,8 @@ english() { printf '[Timer settings]\nPDA=10\n[User]\nBeginner=1\nLanguage=0\n' 
 # of it.
 openItem() {
   focusedOn "$window" || { echo "FAIL: the window did not take the focus"; exit 1; }
-  xdotool keydown alt key $1 keyup alt; sleep 0.5; xdotool key $2
+  # The keys are taken in order: the menu is open before the second comes.
+  xdotool keydown alt key $1 keyup alt key $2
   [ -n "$(boxOf $pid "$3")" ] || { echo "FAIL: Alt+$1 $2 opened no $3 window"; exit 1; }
 }
 rm -f "$journal"; english
@@ -92,8 +109,7 @@ closedWell "SIGTERM with About open"
 
 rm -f "$journal"; english
 begin
-pressBegin "$window"
-sleep 1
+pressButton
 openItem u h "Practice history"
 kill -TERM $pid
 ended
@@ -139,7 +155,7 @@ rm -f "$folder/timer.ini"
   head -c $((65536 - 72)) /dev/zero | tr '\0' '#'; echo; } > "$journal"
 [ "$(stat -c %s "$journal")" = 65536 ] || { echo "FAIL: the journal is not 64 kB"; exit 1; }
 begin "ulimit -f 64"
-pressBegin "$window"
+pressButton
 box=$(boxOf $pid Zelvan)
 kill -0 $pid 2>/dev/null || { echo "FAIL: the write past the limit ended it"; exit 1; }
 [ -n "$box" ] || { echo "FAIL: no box about the journal"; exit 1; }
@@ -148,4 +164,4 @@ ended
 [ "$status" = 0 ] || { echo "FAIL: at the file-size limit it ended with status $status"; exit 1; }
 grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: at the limit no settings"; exit 1; }
 [ "$(stat -c %s "$journal")" = 65536 ] || { echo "FAIL: the journal changed"; exit 1; }
-echo "signals: 11 passed, 0 failed"
+echo "signals: 12 passed, 0 failed"

@@ -3,8 +3,8 @@
 # plays to nothing, an exercise with the sounds on plays a stream that the desktop's volume
 # settings show as "Breathing cues" of Zelvan, with its entry's icon, in the role of event
 # sounds, so that the desktop's event-sound volume applies to it.
-# Run under xvfb-run: soundserver.sh PROGRAM
-set -euo pipefail
+# Run on an X server (onxvfb.sh): soundserver.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 pid=

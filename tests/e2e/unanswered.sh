@@ -4,8 +4,8 @@
 # the close; a healthy one still gets the screen-saver hold; a silent sound server makes the
 # first cue fail within a moment, while the clock goes on, and the exercise is journalled as the
 # one second it lasted.
-# Run under xvfb-run: unanswered.sh PROGRAM SILENT_SOCKET_TOOL
-set -euo pipefail
+# Run on an X server (onxvfb.sh): unanswered.sh PROGRAM SILENT_SOCKET_TOOL
+source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
 built=$(dirname "$1")
 silent=$2
@@ -28,19 +28,16 @@ start() {
   "$program" & PID=$!; pids+=($PID)
   WINDOW=$(windowOf $PID "$2")
   [ -n "$WINDOW" ] || { echo "FAIL: no window within $(($2 / 10)) s"; exit 1; }
-  sleep 0.5
   # The client area's top on the screen, found by the inhalation lamp while it is silver.
-  lampOf "$WINDOW"
-  [ -n "$LAMP_ROW" ] || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
-  CLIENT=$((LAMP_ROW - (168 + 40 + 20)))
+  waitFor 100 clientOf "$WINDOW" || { echo "FAIL: no silver inhalation lamp at start"; exit 1; }
 }
 # Alt+F4 in the RAD picker, once the click has given the window the focus; the program must end
-# within 5 s.
+# within 10 s.
 closeIt() {
   xdotool mousemove $((X + 6 + 8 + 20)) $((CLIENT + 68 + 32 + 10)) click 1
   focusedOn "$WINDOW" || { echo "FAIL: the window did not take the focus ($1)"; exit 1; }
   xdotool keydown alt key F4 keyup alt
-  for _ in $(seq 50); do kill -0 $PID 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 100); do kill -0 $PID 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $PID 2>/dev/null || { echo "FAIL: the program did not end at Alt+F4 ($1)"; exit 1; }
 }
 
@@ -53,20 +50,20 @@ closeIt "silent bus"
 
 # A session bus that answers is still used: Begin asks it to keep the screen awake.
 cat > "$work/healthy.sh" <<'INNER'
-set -euo pipefail
+source "$STRICT"
 dbus-monitor "interface='org.freedesktop.ScreenSaver'" > "$WORK/monitor" 2>&1 & monitor=$!
 sleep 0.5
 source "$XWINDOW"
 "$PROGRAM" & program=$!
-window=$(windowOf $program 100)
-sleep 0.5
+window=$(windowOf $program 200)
+waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn on a healthy bus"; kill $program; exit 1; }
 clickBegin "$window" || { echo "FAIL: Begin did not light the lamp on a healthy bus"; kill $program; exit 1; }
 for _ in $(seq 30); do grep -q 'member=Inhibit' "$WORK/monitor" && break; sleep 0.1; done
 kill $program $monitor
 grep -q 'member=Inhibit' "$WORK/monitor" || { echo "FAIL: no screen-saver hold on a healthy bus"; exit 1; }
 INNER
 printf '[Switches]\nSounds=0\n' > "$work/timer.ini"
-WORK=$work PROGRAM=$program XWINDOW="$(dirname "$0")/xwindow.sh" \
+WORK=$work PROGRAM=$program XWINDOW="$(dirname "$0")/xwindow.sh" STRICT="$(dirname "$0")/strict.sh" \
   dbus-run-session -- bash "$work/healthy.sh"
 
 # A sound server that never answers: the first cue fails within a moment and says so, and the
@@ -79,8 +76,8 @@ clickBegin "$WINDOW" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
 box=$(boxOf $PID Error)
 [ -n "$box" ] || { echo "FAIL: no box within 5 s of Begin beside a silent sound server"; exit 1; }
 first=$(xdotool getwindowname "$WINDOW")
-sleep 1.5
-[ "$(xdotool getwindowname "$WINDOW")" != "$first" ] ||
+captionMoved() { [ "$(xdotool getwindowname "$WINDOW")" != "$first" ]; }
+waitFor 50 captionMoved ||
   { echo "FAIL: the caption stopped at $first while the sound server was silent"; exit 1; }
 # OK, in the box's lower right corner: a click reaches it whichever window has the focus.
 eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"

@@ -2,7 +2,7 @@
 # The version is written once, in the package's changelog: the program's --version and the
 # AppStream description's newest release must be that entry's, read by dpkg's own parser.
 # Usage: version.sh PROGRAM METAINFO_FILE
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 changelog=$(dirname "$0")/../../debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)
 day=$(date -ud "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)

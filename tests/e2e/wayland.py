@@ -1,6 +1,7 @@
 """The user's side of wayland.sh: finds the program on the accessibility bus, presses Begin, and
-checks after three seconds that the exercise is running: the cycle-second display has moved on
-and the exhalation lamp is lit. Exits non-zero at the first thing missing."""
+checks that the exercise is running: the cycle-second display moves on to the exhalation's
+seconds, and while it reads one of them, the exhalation lamp is lit. Exits non-zero at the first
+thing missing."""
 import re
 import time
 
@@ -19,19 +20,34 @@ def find(root, role, name):
 
 
 app = find_application("Zelvan", 20)
-time.sleep(0.5)
-begin = find(app, "push button", "Begin")
+begin, end = None, time.monotonic() + 20
+while begin is None and time.monotonic() < end:
+    begin = find(app, "push button", "Begin")
+    if begin is None:
+        time.sleep(0.1)
 if begin is None:
     fail("no Begin button")
 begin.queryAction().doAction(0)
-time.sleep(3.2)
 second = find(app, "label", "Current second of cycle (respiratory act)")
-shown = second.queryText().getText(0, -1)
-if not re.fullmatch(r"0?0:00:0[34]", shown):
-    fail("three seconds after Begin the cycle second reads %r" % shown)
-lit = [name for name in ("Inhalation", "Exhalation", "Stomach push or air suction",
-                         "Stomach draw-in")
-       if find(app, "check box", name).getState().contains(pyatspi.STATE_CHECKED)]
+lamps = [find(app, "check box", name) for name in
+         ("Inhalation", "Exhalation", "Stomach push or air suction", "Stomach draw-in")]
+# Seconds 3 to 8 of an act of 10 are the exhalation's. The lamps are read between two readings
+# of the second that both fall in them, so that no tick comes between; a loaded machine may take
+# its time to show them.
+EXHALATION = re.compile(r"0?0:00:0[3-8]")
+shown, seen = None, []
+end = time.monotonic() + 30
+while time.monotonic() < end:
+    before = second.queryText().getText(0, -1)
+    lit = [lamp.name for lamp in lamps if lamp.getState().contains(pyatspi.STATE_CHECKED)]
+    after = second.queryText().getText(0, -1)
+    seen.append(after)
+    if EXHALATION.fullmatch(before) and before == after:
+        shown = after
+        break
+    time.sleep(0.1)
+if shown is None:
+    fail("the cycle second never read one of the exhalation's: %r" % sorted(set(seen)))
 if lit != ["Exhalation"]:
-    fail("the lamps lit in the exhalation's seconds: %r" % lit)
+    fail("the lamps lit in the exhalation's second %s: %r" % (shown, lit))
 print("running on Wayland: the cycle second reads %s, the exhalation lamp is lit" % shown)

@@ -5,7 +5,7 @@
 # a logout closes it; timer.ini and the journal line must be there afterwards, and the window
 # must have named its desktop entry as its app id.
 # Usage: wayland.sh PROGRAM [SCREENSHOT.png], the screenshot taken while the exercise runs
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
   ZELVAN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi

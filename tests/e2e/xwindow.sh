@@ -111,3 +111,11 @@ lampIs() {
   read -r mx my <<< "${middles[$1]}"
   [ "$(pixelAt $((X + 6 + mx)) $((CLIENT + 168 + my)))" = "$2" ]
 }
+
+# Whether the first gauge (map (5, 138)) shows the act begun, filled at its left: a second of the
+# exercise has been shown, in the window clientOf was last given.
+actBegun() { [ "$(pixelAt $((X + 6 + 5 + 10)) $((CLIENT + 168 + 138 + 10)))" = '#000080' ]; }
+
+# Clicks the Begin or Stop button (parameter box (6, 68) + button (58, 66), in its middle) of the
+# window clientOf was last given, whatever its lamps show.
+pressButton() { xdotool mousemove $((X + 6 + 58 + 41)) $((CLIENT + 68 + 66 + 12)) click 1; }

@@ -83,6 +83,47 @@ TEST(TimeFormat, ALongFormatThatDoesNotReadBackGivesWayToTheShortOneOrToHHmmss)
     }
 }
 
+// A long format refused gives way to the short one with its seconds added, the locale's own clock
+// kept: twelve hours and its AM/PM where it has them, rather than plain HH:mm:ss (which would
+// read back too).
+TEST(TimeFormat, ARefusedLongFormatGivesWayToTheShortOneWithItsClock)
+{
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    struct Case
+    {
+        const char* longFormat;
+        const char* shortFormat;
+        const char* chosen;
+    };
+    for (const Case c : {Case{"Bh:mm:ss AP", "h:mm AP", "h:mm:ss AP"},
+                         {"h:mm:ss AP 'at' q", "AP h.mm", "AP h.mm.ss"},
+                         {"h:mm AP", "h:mm AP t", "h:mm:ss AP"},
+                         {"Bh:mm:ss", "B h", "HH:mm:ss"}}) {
+        SCOPED_TRACE(c.longFormat);
+        const TimeFormat format = TimeFormat::of(american, QString::fromLatin1(c.longFormat),
+                                                 QString::fromLatin1(c.shortFormat));
+        EXPECT_EQ(format.format(), QString::fromLatin1(c.chosen));
+    }
+    EXPECT_EQ(TimeFormat::of(american, "Bh:mm:ss", "h:mm AP").render(SecondsToTime(13 * 3600 + 7)),
+              "1:00:07 PM");
+}
+
+// An AM/PM field in a lower case that changes letters outside ASCII, in a locale whose AM and PM
+// texts differ in length, is refused before the toolkit's parser is given it (it reads past the
+// text there), wherever the field stands; at the end, the parser would read it back.
+TEST(TimeFormat, ALowerCaseAmPmFieldThatChangesTheTextsLettersIsRefused)
+{
+    for (const char* name : {"tzm_MA", "chr_US", "kam_KE", "mas_KE"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        ASSERT_NE(locale.amText().size(), locale.pmText().size());
+        EXPECT_FALSE(readsBack(locale, QStringLiteral("a h:mm:ss")));
+        EXPECT_FALSE(readsBack(locale, QStringLiteral("h:mm:ss a")));
+    }
+    // Where the lower case changes nothing, the field at the end reads back.
+    EXPECT_TRUE(readsBack(QLocale(QStringLiteral("ee_GH")), QStringLiteral("h:mm:ss a")));
+}
+
 TEST(TimeFormat, SystemFormatCarriesNoTimeZone)
 {
     EXPECT_FALSE(TimeFormat::system().format().contains(u't'));

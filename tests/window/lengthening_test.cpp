@@ -339,6 +339,27 @@ TEST_F(Lengthened, APeriodEditLeavesTheLengtheningGoingOnAndTheUsersRad)
     EXPECT_TRUE(stored.contains("ExhalationTime=4\n")) << stored.data();
 }
 
+// A rise that lands exactly on the target: the line says so, and no further rise is asked for.
+TEST_F(Lengthened, ARiseOntoTheTargetIsTheLast)
+{
+    window->SetLanguage(EnglishBase);
+    userSets(window->PDAPicker, 10);
+    window->setLengthening({2, 1, 12});
+    QStringList rises;
+    QObject::connect(window.get(), &TZelvanTimer::radChanged,
+                     [&](int rad, bool) { rises << QString::number(rad); });
+    startOrStop();
+    tick(10);
+    EXPECT_EQ(window->LengtheningLabel->text(), "RAD 0:00:10 → 0:00:12 from the next act");
+    tick();
+    EXPECT_EQ(window->PDASeconds, 12);
+    EXPECT_EQ(window->LengtheningLabel->text(), "RAD 0:00:12, target reached");
+    tick(11 + 3 * 12);
+    EXPECT_EQ(window->PDASeconds, 12);
+    EXPECT_EQ(window->LengtheningLabel->text(), "RAD 0:00:12, target reached");
+    EXPECT_EQ(rises, QStringList{"12"});
+}
+
 // A RAD the user sets to what it already is, on the act's last second with a rise asked for,
 // withdraws the rise, and the lengthening asks again at the next step.
 TEST_F(Lengthened, AUsersRadEditThatChangesNothingStillLetsTheLengtheningGoOn)
