@@ -168,9 +168,9 @@ if case in ("hung", "late"):
 
 host = PanelHost()
 program = subprocess.Popen([zelvan])
-registered = host.run_for(30, lambda: bool(host.items))
+# Switched off, nothing may register in the seconds an icon takes to; on, it must in time.
+registered = host.run_for(5 if case == "off" else 30, lambda: bool(host.items))
 if case == "off":
-    registered = registered or host.run_for(2, lambda: bool(host.items))
     program.terminate()
     program.wait(10)
     if registered:
