@@ -23,7 +23,8 @@ BelowMapLine::BelowMapLine(const QList<QLabel*>& labels, QWidget* parent)
 void BelowMapLine::setSpacing(int edge, int between)
 {
     m_layout->setContentsMargins(edge, 0, edge, 0);
-    m_layout->setSpacing(between);
+    m_between = between;
+    m_layout->setSpacing(m_layout->direction() == QBoxLayout::LeftToRight ? between : 0);
     arrange();
 }
 
@@ -51,10 +52,12 @@ void BelowMapLine::arrange()
             needed += label->sizeHint().width();
             ++shown;
         }
-    needed += m_layout->spacing() * std::max(0, shown - 1);
+    needed += m_between * std::max(0, shown - 1);
     const auto direction = needed <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (m_layout->direction() != direction) {
         m_layout->setDirection(direction);
+        // Side by side they stand apart; one above the other, as the lines of one text do.
+        m_layout->setSpacing(direction == QBoxLayout::LeftToRight ? m_between : 0);
         // At once: the layout has already laid the labels out the other way for this change.
         m_layout->activate();
     }

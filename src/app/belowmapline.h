@@ -29,4 +29,6 @@ private:
 
     QList<QLabel*> m_labels;
     QBoxLayout* m_layout;
+    // The room between the labels when they stand side by side.
+    int m_between = 0;
 };

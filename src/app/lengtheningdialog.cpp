@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTime>
@@ -33,10 +35,16 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
 
     Off = new QRadioButton(text(LengtheningOff), this);
     On = new QRadioButton(text(LengtheningOn), this);
+    // Each count read as a person says it: "1 s", "every 2 acts", the plural after the number.
     Step = new QSpinBox(this);
     Step->setRange(1, Lengthening::MostStep);
+    Step->setSuffix(text(SecondsCount).arg(QString()));
     EveryActs = new QSpinBox(this);
     EveryActs->setRange(1, Lengthening::MostEveryActs);
+    const auto actsSuffix = [this, base](int acts) {
+        EveryActs->setSuffix(LoadCount(base + HistoryLengthActs, acts).arg(QString()));
+    };
+    connect(EveryActs, &QSpinBox::valueChanged, this, actsSuffix);
     Target = new TimePicker(format, this);
     Target->setObjectName(QStringLiteral("Target"));
     Target->setMinimumTime(QTime(0, 0, 1));
@@ -45,6 +53,7 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     EveryActs->setValue(on ? current.everyActs : OfferedEveryActs);
     Target->setTimeOfDay(SecondsToTime(
         on ? current.target : std::min(radSeconds + OfferedRise, Lengthening::LargestRad)));
+    actsSuffix(EveryActs->value());
     (on ? On : Off)->setChecked(true);
 
     auto* stepLabel = new QLabel(text(LengtheningStep), this);
@@ -72,8 +81,23 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     choices->addWidget(EveryActs, 3, 1);
     choices->addWidget(targetLabel, 4, 0);
     choices->addWidget(Target, 4, 1);
+    // A target not above the RAD would lengthen nothing: OK waits for one that is, and says why.
+    TooShort = new QLabel(
+        text(LengtheningTargetTooShort).arg(format.render(SecondsToTime(radSeconds))), this);
+    TooShort->setObjectName(QStringLiteral("TooShort"));
+    TooShort->setWordWrap(true);
+    choices->addWidget(TooShort, 5, 0, 1, 2);
     choices->setColumnMinimumWidth(0, scaled(16));
     frameDialog(this, text(LengtheningCaption), choices, base, pixelsPerInch);
+    QPushButton* ok = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    const auto check = [this, ok, radSeconds] {
+        const bool tooShort = On->isChecked() && Target->seconds() <= radSeconds;
+        TooShort->setVisible(tooShort);
+        ok->setEnabled(!tooShort);
+    };
+    connect(On, &QRadioButton::toggled, this, check);
+    connect(Target, &TimePicker::edited, this, check);
+    check();
     setTabOrder(Off, On);
     setTabOrder(On, Step);
     setTabOrder(Step, EveryActs);

@@ -7,6 +7,7 @@
 #include "core/timeformat.h"
 #include "modes/lengthening.h"
 
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 class TimePicker;
@@ -29,6 +30,8 @@ public:
     QSpinBox* Step = nullptr;
     QSpinBox* EveryActs = nullptr;
     TimePicker* Target = nullptr;
+    // Shown while the target is not above the RAD, when OK waits.
+    QLabel* TooShort = nullptr;
 };
 
 // The lengthening the user chose, or none if they cancelled.

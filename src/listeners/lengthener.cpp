@@ -84,6 +84,8 @@ QString Lengthener::text() const
         const Lengthening setting = m_window.lengthening();
         if (setting.isOff())
             return {};
+        if (setting.everyActs == 1)
+            return text(LengtheningSetEveryAct).arg(setting.step).arg(time(setting.target));
         return counted(LengtheningSet, setting.everyActs)
             .arg(setting.step)
             .arg(setting.everyActs)

@@ -15,5 +15,8 @@ MapFace mapFace(const QPalette& window, const QStyle& style)
     if (!isDark(window))
         return {QPalette(), false};
     const QPalette standard = style.standardPalette();
-    return {isDark(standard) ? QPalette(QColor(Colors::Silver)) : standard, true};
+    // A style whose own palette is dark too gets a white face, on which the unlit silver lamps
+    // stand out at least as well as on a light desktop's face; a silver one would leave them as
+    // empty rings.
+    return {isDark(standard) ? QPalette(QColor(Colors::White)) : standard, true};
 }

@@ -15,7 +15,7 @@ bool isDark(const QPalette& palette);
 
 // The palette the map is painted in on a window of palette `window`, and whether the map must
 // fill its own background to show it: `window` itself on a light desktop; the style's
-// standard palette, or a plain light one if even that is dark, on a dark desktop.
+// standard palette, or a plain white one if even that is dark, on a dark desktop.
 struct MapFace
 {
     QPalette palette;

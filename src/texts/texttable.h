@@ -129,6 +129,12 @@ inline constexpr int CueStreamName = 97;
 inline constexpr int HistoryRangeLabel = 98;
 inline constexpr int AboutFirstLine = 101;
 inline constexpr int AboutLineCount = 57;
+// After the About text: the lengthening set to rise after every act (%1 seconds a rise adds, %2
+// up to which RAD), a count of seconds, and why the lengthening dialog's OK waits (%1 the RAD).
+inline constexpr int LengtheningSetEveryAct = 158;
+inline constexpr int SecondsCount = 159;
+inline constexpr int LengtheningTargetTooShort = 160;
+inline constexpr int LastOffset = 160;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

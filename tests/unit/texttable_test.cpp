@@ -19,15 +19,18 @@ TEST(LoadText, GivesEachLanguagesTextByBaseAndOffset)
     }
 }
 
-// Every offset before the About text is used, in both languages or in neither: a text added in
-// one language only fails here.
+// Every offset is used in both languages or in neither, and every one after the About text in
+// both: a text added in one language only fails here.
 TEST(LoadText, EveryTextHasBothLanguages)
 {
-    for (int offset = 1; offset < TextOffset::AboutFirstLine; ++offset)
+    for (int offset = 1; offset <= TextOffset::LastOffset; ++offset)
         EXPECT_EQ(LoadText(EnglishBase + offset).isEmpty(),
                   LoadText(RussianBase + offset).isEmpty())
             << offset;
     for (int offset = 1; offset <= TextOffset::HistoryRangeLabel; ++offset)
+        EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty()) << offset;
+    for (int offset = TextOffset::AboutFirstLine + TextOffset::AboutLineCount;
+         offset <= TextOffset::LastOffset; ++offset)
         EXPECT_FALSE(LoadText(EnglishBase + offset).isEmpty()) << offset;
 }
 
@@ -121,7 +124,8 @@ TEST(LoadText, TheFileMessagesAndTheCloseBoxAreThereInBothLanguages)
 
 TEST(LoadText, AnUnknownNumberReadsAsEmpty)
 {
-    for (int id : {0, EnglishBase, EnglishBase + 99, RussianBase + 99, RussianBase + 158, -1})
+    for (int id : {0, EnglishBase, EnglishBase + 99, RussianBase + 99,
+                   RussianBase + TextOffset::LastOffset + 1, -1})
         EXPECT_TRUE(LoadText(id).isEmpty()) << id;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -452,6 +454,79 @@ TEST_F(Lengthened, AHostileSectionMeansOffOrIsBounded)
     EXPECT_TRUE(file.readAll().contains("[Lengthening]\nStep=2\nEveryActs=3\nTarget=30\n"));
 }
 
+// The dialog reads as a person says it, in either language: "Lengthen by 1 s", "every 2 acts",
+// and the line below the map "every act" rather than "every 1 act". A target not above the RAD
+// keeps OK waiting, and says why.
+TEST_F(Lengthened, TheDialogReadsAsSpokenAndWaitsForATargetAboveTheRad)
+{
+    userSets(window->PDAPicker, 10);
+    struct Case
+    {
+        int base;
+        const char* step;
+        std::vector<const char*> everyActs; // at 1, 2 and 5 acts
+        const char* tooShort;
+        const char* everyAct;
+    };
+    const Case cases[] = {
+        {EnglishBase,
+         "Lengthen by:",
+         {"1 act", "2 acts", "5 acts"},
+         "Set a target above the RAD, 0:00:10, to lengthen the breath.",
+         "Lengthening: +1 s every act up to 0:00:20"},
+        {RussianBase,
+         "Удлинять на:",
+         {"1 акт", "2 акта", "5 актов"},
+         "Чтобы удлинять дыхание, задайте цель больше ПДА, 0:00:10.",
+         "Удлинение: +1 с после каждого акта до 0:00:20"},
+    };
+    for (const Case& c : cases) {
+        window->SetLanguage(c.base);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<LengtheningDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            dialog->show();
+            QStringList labels;
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                labels << label->text();
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(c.step)))
+                << labels.join('|').toStdString();
+            QStringList shown;
+            for (const int acts : {1, 2, 5}) {
+                dialog->EveryActs->setValue(acts);
+                shown << dialog->EveryActs->text();
+            }
+            QStringList expected;
+            for (const char* text : c.everyActs)
+                expected << QString::fromUtf8(text);
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(dialog->Step->text(),
+                      c.base == EnglishBase ? "1 s" : QString::fromUtf8("1 с"));
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            // Off, OK is there; on with the target at the RAD, it waits and says why.
+            EXPECT_TRUE(ok->isEnabled());
+            EXPECT_FALSE(dialog->TooShort->isVisible());
+            dialog->On->setChecked(true);
+            EXPECT_TRUE(ok->isEnabled());
+            userSets(dialog->Target, 10);
+            EXPECT_FALSE(ok->isEnabled());
+            EXPECT_TRUE(dialog->TooShort->isVisible());
+            EXPECT_EQ(dialog->TooShort->text(), QString::fromUtf8(c.tooShort));
+            userSets(dialog->Target, 20);
+            dialog->EveryActs->setValue(1);
+            EXPECT_TRUE(ok->isEnabled());
+            EXPECT_FALSE(dialog->TooShort->isVisible());
+            ok->click();
+        });
+        window->LengtheningItem->trigger();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(window->lengthening(), (Lengthening{1, 1, 20}));
+        EXPECT_EQ(window->LengtheningLabel->text(), QString::fromUtf8(c.everyAct));
+    }
+}
+
 TEST_F(Lengthened, TheDialogIsUsedByKeyboardAndCancelKeepsTheSetting)
 {
     window->SetLanguage(EnglishBase);
@@ -532,6 +607,12 @@ TEST_P(LineBelowTheMapFits, WholeInEveryLocaleAndOverNoControl)
         const QRect lengthening(window->LengtheningLabel->mapTo(window.get(), QPoint()),
                                 window->LengtheningLabel->size());
         EXPECT_FALSE(session.intersects(lengthening)) << when;
+        // One above the other, they stand as the lines of one text do, with no line between.
+        if (lengthening.top() > session.top()) {
+            EXPECT_LT(lengthening.top() - session.bottom(),
+                      window->SessionLabel->fontMetrics().height() / 2)
+                << when;
+        }
         EXPECT_LE(lengthening.right(), window->width()) << when;
         for (QLabel* line : {window->SessionLabel, window->LengtheningLabel}) {
             ASSERT_TRUE(line->isVisible()) << when;

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/mapface.h"
 #include "windowfixture.h"
 
 namespace {
@@ -119,6 +121,26 @@ TEST_P(MapPalette, AGaugesFillItsEmptyPartAndItsFrameStandOutFromEachOtherAndThe
     EXPECT_GE(contrast(fill, panel), 3);
     EXPECT_GE(contrast(frame, panel), 3);
     EXPECT_GE(contrast(frame, empty), 3);
+}
+
+// A style whose own palette is dark as well: the map's face still lets an unlit lamp stand out
+// from it at least as well as on a light desktop, and every outline by 3:1.
+TEST(MapFace, WhereEvenTheStylesOwnPaletteIsDarkAnUnlitLampStillShows)
+{
+    class DarkStyle : public QProxyStyle
+    {
+    public:
+        QPalette standardPalette() const override { return darkPalette(); }
+    };
+    DarkStyle style;
+    const MapFace face = mapFace(darkPalette(), style);
+    EXPECT_TRUE(face.ownBackground);
+    const QColor panel = face.palette.color(QPalette::Window);
+    const QColor lightPanel = QApplication::style()->standardPalette().color(QPalette::Window);
+    EXPECT_GE(contrast(QColor(Colors::Silver), panel),
+              contrast(QColor(Colors::Silver), lightPanel));
+    EXPECT_GE(contrast(QColor(Colors::Black), panel), 3);
+    EXPECT_GE(contrast(QColor(Colors::Navy), panel), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MapPalette, testing::Values(false, true),
