@@ -88,6 +88,7 @@ void TZelvanTimer::connectListeners()
                        .languageBase = [this] { return languageBase(); },
                        .timeText = [this](int seconds) { return timeText(SecondsToTime(seconds)); },
                        .sessionText = [this] { return SessionLabel->text(); },
+                       .lengtheningText = [this] { return LengtheningLabel->text(); },
                        .beginText = [this] { return StartButton->text(); },
                        .beginOrStop = [this] { StartButton->click(); },
                        .programIcon = [] { return QIcon(programPicture()); }},

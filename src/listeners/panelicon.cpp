@@ -171,8 +171,9 @@ void PanelIcon::showTexts()
                      .arg(m_window.timeText(m_second->radSeconds));
         lines << LoadText(base + PanelTotal)
                      .arg(m_window.timeText(static_cast<int>(m_second->elapsedSeconds)));
-        if (const QString session = m_window.sessionText(); !session.isEmpty())
-            lines << session;
+        for (const QString& said : {m_window.sessionText(), m_window.lengtheningText()})
+            if (!said.isEmpty())
+                lines << said;
     }
     const QString tip = lines.join(QLatin1Char('\n'));
     if (tip != m_tray->toolTip())

@@ -19,7 +19,8 @@ class QWidget;
 
 // The exercise followed from the desktop's panel, with the window behind others or hidden: an
 // icon that shows the phase's lamp colour and how far the act has gone, each second, with a
-// tooltip of the second, the RAD, the total time and what is left of the session. A click shows
+// tooltip of the second, the RAD, the total time, what is left of the session and where the
+// lengthening of the breath goes, as the line below the map says them. A click shows
 // and raises the window, or hides it when it is the active one; its menu begins or stops the
 // exercise, shows the window, and quits as closing the window does.
 //
@@ -54,8 +55,9 @@ public:
         std::function<int()> languageBase;
         // A duration as the window's displays write it.
         std::function<QString(int seconds)> timeText;
-        // What the window says of the session, if anything.
+        // What the window says of the session, and of the lengthening of the breath, if anything.
         std::function<QString()> sessionText;
+        std::function<QString()> lengtheningText;
         // Begin or Stop, as the window's button says it now, and the button's press.
         std::function<QString()> beginText;
         std::function<void()> beginOrStop;

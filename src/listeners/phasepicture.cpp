@@ -15,6 +15,9 @@ namespace {
 
 // Contrast 4.5:1 against white and 4.6:1 against black.
 constexpr QRgb EdgeGray = qRgb(118, 118, 118);
+// Between the filled ring and the disc: a navy or green disc against a black ring would read as
+// one black spot at the panel's sizes.
+constexpr QRgb LightEdge = qRgb(255, 255, 255);
 
 // Pictures drawn for their sizes, handed out as they are: a size asked for that is not among
 // them gets the smallest larger one scaled down (the largest where none is larger), made anew.
@@ -86,8 +89,9 @@ QRgb phaseColor(Lighting phase)
 QImage phasePicture(QRgb color, double actDone, int devicePixels)
 {
     const double d = devicePixels;
-    // From the outside in: the edge, the ring, the edge again, the disc.
-    const double edge = std::max(1.0, std::round(d / 16));
+    // From the outside in: the edge, the ring, the edge again, the disc, each in whole pixels,
+    // so that a larger size never has a smaller disc.
+    const double edge = std::max(1.0, std::floor(d / 20));
     const double ring = std::max(2.0, std::round(d * 3 / 16));
     const double outer = d / 2;
     const double ringOuter = outer - edge;
@@ -108,17 +112,22 @@ QImage phasePicture(QRgb color, double actDone, int devicePixels)
     painter.fillPath(circle(outer), QColor(EdgeGray));
     painter.fillPath(circle(ringOuter), QColor(Colors::White));
     const double done = std::clamp(actDone, 0.0, 1.0);
-    if (done > 0) {
+    // The part of the circle of `radius` that the act has gone round, clockwise from twelve.
+    const auto gone = [&](double radius) {
         QPainterPath filled;
         filled.moveTo(centre);
         // Angles count counter-clockwise from three o'clock.
-        filled.arcTo(
-            QRectF(centre.x() - ringOuter, centre.y() - ringOuter, 2 * ringOuter, 2 * ringOuter),
-            90, -360 * done);
+        filled.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 90,
+                     -360 * done);
         filled.closeSubpath();
-        painter.fillPath(filled, QColor(Colors::Black));
-    }
+        return filled;
+    };
+    if (done > 0)
+        painter.fillPath(gone(ringOuter), QColor(Colors::Black));
+    // The inner edge: grey against the white ring, light against the black.
     painter.fillPath(circle(ringInner), QColor(EdgeGray));
+    if (done > 0)
+        painter.fillPath(gone(ringInner), QColor(LightEdge));
     painter.fillPath(circle(disc), QColor(color));
     return image;
 }

@@ -17,9 +17,11 @@ inline constexpr int PanelIconSizes[] = {16, 22, 24, 32, 48};
 
 // A running exercise as a panel icon of `devicePixels` square: a disc of the phase's lamp colour
 // inside a ring that fills clockwise from twelve o'clock over the act, `actDone` being the part
-// of the act gone (0 to 1). The ring is black where filled and white where not, and a grey line
-// edges both ring and disc: that grey stands out more than 3:1 from a white panel and from a
-// black one alike. Drawn in whole device pixels, never scaled from another size.
+// of the act gone (0 to 1). The ring is black where filled and white where not. A grey line edges
+// the ring, standing out more than 3:1 from a white panel and from a black one alike; between
+// ring and disc the line is grey beside the white part and white beside the black, so that a
+// dark disc never merges with a filled ring. Drawn in whole device pixels, never scaled from
+// another size, and never with a smaller disc at a larger size.
 QImage phasePicture(QRgb color, double actDone, int devicePixels);
 // The same at every panel icon size and pixel ratio, smallest first.
 std::vector<QImage> phasePictures(QRgb color, double actDone);

@@ -36,7 +36,7 @@ double contrast(QColor a, QColor b)
 QColor ringAt(const QImage& picture, double turn)
 {
     const double d = picture.width();
-    const double edge = std::max(1.0, std::round(d / 16));
+    const double edge = std::max(1.0, std::floor(d / 20));
     const double ring = std::max(2.0, std::round(d * 3 / 16));
     const double radius = d / 2 - edge - ring / 2;
     const double angle = 2 * std::numbers::pi * turn;
@@ -86,6 +86,31 @@ TEST(PhasePicture, ShowsThePhaseAndTheActAtEverySize)
                     // Transparent outside the circle.
                     EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
                 }
+    // The disc in its phase's colour, from the centre up: never smaller at a larger size; and at
+    // the act's last second, a navy disc inside the full black ring keeps a light line between
+    // them, which stands out from both.
+    int lastDisc = 0;
+    for (const int size : PanelIconSizes)
+        for (const int ratio : {1, 2}) {
+            const int d = size * ratio;
+            SCOPED_TRACE(testing::Message() << size << " px at ratio " << ratio);
+            const QImage picture = phasePicture(Colors::Navy, 1.0, d);
+            int disc = 0;
+            while (picture.pixel(d / 2, d / 2 - disc - 1) == Colors::Navy)
+                ++disc;
+            if (ratio == 1) {
+                EXPECT_GE(disc, lastDisc);
+                lastDisc = disc;
+            }
+            // The lightest pixel on the way up from the disc to the ring.
+            QColor between = black;
+            for (int y = d / 2 - disc - 1; y > 0 && picture.pixelColor(d / 2, y) != black; --y)
+                if (picture.pixelColor(d / 2, y).lightness() > between.lightness())
+                    between = picture.pixelColor(d / 2, y);
+            // A grey line, though 3:1 from each, blurs into both at these sizes: a light one.
+            EXPECT_GE(contrast(between, QColor(Colors::Navy)), 7) << between.name().toStdString();
+            EXPECT_GE(contrast(between, black), 7) << between.name().toStdString();
+        }
     // Each count of device pixels once, from the smallest.
     std::vector<int> sizes;
     for (const QImage& picture : phasePictures(Colors::Yellow, 0.5))
@@ -181,7 +206,10 @@ TEST_F(PanelIconSwitch, TheIconBringsBackAMinimizedWindowAndOffersBeginAfterTheE
         EXPECT_TRUE(window->isVisible());
     }
 
-    // Stop, and a session's end: the program's own picture again, and Begin offered.
+    // Stop, and a session's end: the program's own picture again, and Begin offered. On the way,
+    // the tooltip says where the lengthening goes, as the line below the map does.
+    userSets(window->PDAPicker, 10);
+    window->setLengthening({1, 2, 12});
     const auto programShown = [tray] {
         return tray->icon().pixmap(48).toImage() == QIcon(programPicture()).pixmap(48).toImage();
     };
@@ -192,6 +220,8 @@ TEST_F(PanelIconSwitch, TheIconBringsBackAMinimizedWindowAndOffersBeginAfterTheE
     EXPECT_NE(item("Stop"), nullptr);
     tick(2);
     EXPECT_FALSE(programShown());
+    EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 2 of the act, RAD 0:00:10\nTotal time 0:00:02\n"
+                               "RAD 0:00:10 → 0:00:11 in 2 acts");
     item("Stop")->trigger();
     EXPECT_TRUE(programShown());
     EXPECT_NE(item("Begin"), nullptr);
