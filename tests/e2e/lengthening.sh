@@ -16,12 +16,7 @@ printf '[Timer settings]\nPDA=5\nExhalationTime=3\n[User]\nBeginner=0\nLanguage=
   > "$folder/timer.ini"
 
 "$folder/zelvan" & pid=$!
-window=$(windowOf $pid 200)
-[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
-# A click below the map gives the window the focus without touching a control.
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 8)) click 1
-focusedOn "$window" || { echo "FAIL: the window did not take the focus"; exit 1; }
+openFocused $pid || exit 1
 xdotool key F5
 # Its third second lights the exhalation lamp.
 waitFor 100 lampIs 2 '#008000' || { echo "FAIL: F5 began no exercise"; exit 1; }

@@ -18,11 +18,7 @@ passed=0
 openAtTen() {
   printf '[Timer settings]\nPDA=10\n[User]\nBeginner=1\nLanguage=0\n' > "$folder/timer.ini"
   "$folder/zelvan" & pid=$!
-  window=$(windowOf $pid 200)
-  [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-  waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 8)) click 1
-  focusedOn "$window" || { echo "FAIL: the window did not take the focus"; exit 1; }
+  openFocused $pid || exit 1
 }
 
 # Types $1, begins with F5 and closes; the RAD kept must be $2.

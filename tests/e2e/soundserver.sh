@@ -26,11 +26,7 @@ waitFor 200 socketUp || { echo "FAIL: the sound server did not start"; cat "$wor
 cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$work/program/"
 printf '[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' > "$work/program/timer.ini"
 SDL_AUDIODRIVER=pulseaudio "$work/program/zelvan" & pid=$!
-window=$(windowOf $pid 200)
-[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; exit 1; }
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 8)) click 1
-focusedOn "$window" || { echo "FAIL: the window did not take the focus"; exit 1; }
+openFocused $pid || exit 1
 xdotool key F5
 
 # The stream is there while the cues play, every second.

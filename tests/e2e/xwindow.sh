@@ -119,3 +119,14 @@ actBegun() { [ "$(pixelAt $((X + 6 + 5 + 10)) $((CLIENT + 168 + 138 + 10)))" = '
 # Clicks the Begin or Stop button (parameter box (6, 68) + button (58, 66), in its middle) of the
 # window clientOf was last given, whatever its lamps show.
 pressButton() { xdotool mousemove $((X + 6 + 58 + 41)) $((CLIENT + 68 + 66 + 12)) click 1; }
+
+# Waits for the window of process $1 to be drawn and gives it the focus with a click below the
+# map, which touches no control (the RAD picker has the focus then, as at start-up); sets window,
+# and X, Y, WIDTH, HEIGHT and CLIENT as clientOf does. Fails, saying why, if either never comes.
+openFocused() {
+  window=$(windowOf "$1" 200)
+  [ -n "$window" ] || { echo "FAIL: no window"; return 1; }
+  waitFor 100 clientOf "$window" || { echo "FAIL: the window was never drawn"; return 1; }
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 8)) click 1
+  focusedOn "$window" || { echo "FAIL: the window did not take the focus"; return 1; }
+}
