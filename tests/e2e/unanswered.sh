@@ -25,7 +25,7 @@ serve() { # PATH: a silent server there, until the end
 start() {
   printf "$1" > "$work/timer.ini"
   rm -f "$work/journal.csv"
-  "$program" & PID=$!; pids+=($PID)
+  "$program" 2>"$work/program.log" & PID=$!; pids+=($PID)
   WINDOW=$(windowOf $PID "$2")
   [ -n "$WINDOW" ] || { echo "FAIL: no window within $(($2 / 10)) s"; exit 1; }
   # The client area's top on the screen, found by the inhalation lamp while it is silver.
@@ -74,7 +74,12 @@ PULSE_SERVER=unix:$work/pulse DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
   start '[Switches]\nSounds=1\n' 100
 clickBegin "$WINDOW" || { echo "FAIL: Begin did not light the lamp"; exit 1; }
 box=$(boxOf $PID Error)
-[ -n "$box" ] || { echo "FAIL: no box within 5 s of Begin beside a silent sound server"; exit 1; }
+[ -n "$box" ] || {
+  echo "FAIL: no box within 30 s of Begin beside a silent sound server; the program's windows:"
+  for w in $(xdotool search --pid $PID 2>/dev/null); do echo "  $w '$(xdotool getwindowname "$w")'"; done
+  sed 's/^/  program: /' "$work/program.log"
+  exit 1
+}
 first=$(xdotool getwindowname "$WINDOW")
 captionMoved() { [ "$(xdotool getwindowname "$WINDOW")" != "$first" ]; }
 waitFor 50 captionMoved ||

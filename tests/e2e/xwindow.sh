@@ -12,11 +12,12 @@ windowOf() {
   echo "$window"
 }
 
-# The first visible window of process $1 named exactly $2, waiting for it up to 5 s; nothing if
-# none came. Boxes are found so, by their caption.
+# The first visible window of process $1 named exactly $2, waiting for it up to 30 s (a loaded
+# machine has been seen to take more than 5 s to map one); nothing if none came. Boxes are found
+# so, by their caption.
 boxOf() {
   local box=
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     box=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 || true)
     [ -n "$box" ] && break
     sleep 0.1
