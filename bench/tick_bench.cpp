@@ -7,11 +7,11 @@
 
 #include <QApplication>
 
-#include "app/tagbutton.h"
-#include "app/timer.h"
 #include "messages/messagebox.h"
 #include "modes/beginnermap.h"
+#include "panel/tagbutton.h"
 #include "sound/cueplayer.h"
+#include "window/timer.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <QAccessible>
 
-#include "app/controlaccessible.h"
 #include "core/exception.h"
 #include "messages/messagebox.h"
 #include "panel/panelaccessible.h"
+#include "window/controlaccessible.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -12,12 +12,12 @@
 #include "app/commandline.h"
 #include "app/displayopening.h"
 #include "app/modulefiles.h"
-#include "app/timer.h"
 #include "desktop/closesignals.h"
 #include "desktop/configfolder.h"
 #include "desktop/sessionbus.h"
 #include "journal/historyloader.h"
 #include "sound/lazycueplayer.h"
+#include "window/timer.h"
 
 namespace {
 

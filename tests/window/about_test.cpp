@@ -16,7 +16,7 @@
 
 #include "about/aboutdialog.h"
 #include "about/bevelpanel.h"
-#include "app/tagbutton.h"
+#include "panel/tagbutton.h"
 #include "texts/texttable.h"
 
 namespace {

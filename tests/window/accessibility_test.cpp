@@ -9,11 +9,11 @@
 #include <qpa/qplatformintegration.h>
 
 #include "listeners/phaseannouncer.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "texts/texttable.h"
 #include "windowfixture.h"
 

@@ -6,13 +6,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
-#include "modes/beginner.h"
 #include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
+#include "window/beginner.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QTimer>
 
 #include "../common/builtprogram.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "core/colors.h"
+#include "modes/breathing.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
-#include "modes/breathing.h"
+#include "panel/timepicker.h"
 #include "sound/sdlcueplayer.h"
 #include "texts/texttable.h"
 

@@ -28,15 +28,15 @@
 #include "../common/builtprogram.h"
 #include "../common/filesizelimit.h"
 #include "app/modulefiles.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
+#include "core/colors.h"
 #include "core/exception.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
 #include "journal/journalwriter.h"
-#include "core/colors.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -18,13 +18,13 @@
 #include <QTime>
 #include <QTimer>
 
-#include "app/lengtheningdialog.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
+#include "dialogs/lengtheningdialog.h"
 #include "listeners/phaseannouncer.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "windowfixture.h"
 
 namespace {

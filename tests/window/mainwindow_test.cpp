@@ -15,10 +15,10 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "panel/gauge.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "core/colors.h"
 #include "about/programpicture.h"
-#include "app/tagbutton.h"
+#include "core/colors.h"
 #include "listeners/panelicon.h"
 #include "listeners/phasepicture.h"
+#include "panel/tagbutton.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QLabel>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
-#include "modes/beginner.h"
-#include "modes/profi.h"
 #include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
+#include "panel/timepicker.h"
+#include "window/beginner.h"
+#include "window/profi.h"
 
 namespace {
 

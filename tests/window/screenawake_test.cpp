@@ -6,7 +6,7 @@
 #include <QDBusObjectPath>
 #include <QTest>
 
-#include "app/tagbutton.h"
+#include "panel/tagbutton.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <QTest>
 
 #include "../common/testname.h"
-#include "app/lengtheningdialog.h"
-#include "app/sessiondialog.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
+#include "dialogs/lengtheningdialog.h"
+#include "dialogs/sessiondialog.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
+#include "panel/tagbutton.h"
+#include "panel/timepicker.h"
 #include "texts/texttable.h"
 #include "windowfixture.h"
 

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "core/colors.h"
 #include "journal/journalfile.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
+#include "panel/timepicker.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
 

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "app/tagbutton.h"
 #include "modes/exercise.h"
+#include "panel/tagbutton.h"
 #include "sound/cuecheck.h"
 #include "texts/texttable.h"
 

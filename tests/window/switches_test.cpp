@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "core/colors.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 
 namespace {
 

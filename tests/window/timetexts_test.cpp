@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QTest>
 
-#include "app/timepicker.h"
 #include "core/scaling.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "windowfixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QTimer>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "core/colors.h"
-#include "panel/lamp.h"
 #include "journal/history.h"
 #include "journal/journalwriter.h"
+#include "panel/lamp.h"
+#include "panel/tagbutton.h"
+#include "panel/timepicker.h"
 
 void WindowTest::SetUp()
 {

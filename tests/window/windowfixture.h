@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "messages/messagebox.h"
-#include "app/timer.h"
 #include "recordingcueplayer.h"
+#include "window/timer.h"
 
 struct ShownMessage
 {

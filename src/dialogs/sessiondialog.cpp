@@ -1,11 +1,11 @@
-#include "app/sessiondialog.h"
+#include "dialogs/sessiondialog.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "app/dialogframe.h"
 #include "core/scaling.h"
+#include "dialogs/dialogframe.h"
 #include "texts/texttable.h"
 
 SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsPerInch,

@@ -1,22 +1,22 @@
 // Everything that follows the exercise, or the window itself, without being drawn by it, wired in
 // one place.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QDir>
 #include <QLabel>
 
-#include "listeners/lengthener.h"
-#include "listeners/panelicon.h"
-#include "listeners/phaseannouncer.h"
-#include "listeners/sessionkeeper.h"
 #include "about/programpicture.h"
-#include "app/tagbutton.h"
 #include "core/exception.h"
 #include "desktop/panelhostwatch.h"
 #include "desktop/screenawake.h"
 #include "desktop/xlibbacklog.h"
 #include "journal/exerciserecorder.h"
 #include "journal/journalfile.h"
+#include "listeners/lengthener.h"
+#include "listeners/panelicon.h"
+#include "listeners/phaseannouncer.h"
+#include "listeners/sessionkeeper.h"
+#include "panel/tagbutton.h"
 #include "sound/cueplayer.h"
 
 void TZelvanTimer::connectListeners()

@@ -1,4 +1,4 @@
-#include "app/timepicker.h"
+#include "panel/timepicker.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // Window creation, once every control stands with its design settings.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QAction>
 #include <QDir>
 #include <QScreen>
 
-#include "messages/messagebox.h"
-#include "app/timepicker.h"
 #include "core/exception.h"
+#include "messages/messagebox.h"
 #include "panel/gauge.h"
+#include "panel/timepicker.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
 

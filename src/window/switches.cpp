@@ -1,7 +1,7 @@
 // The display switches of the Setup menu. Each decides from its mark whether it switches its
 // element off (marked) or on, and changes the element's look at once. The tick reads the marks
 // afresh every second.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QAction>
 #include <QLabel>

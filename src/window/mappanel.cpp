@@ -1,5 +1,5 @@
 // The breathing map panel as the clock and the modes drive it.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QAction>
 #include <QEvent>

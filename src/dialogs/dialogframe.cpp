@@ -1,4 +1,4 @@
-#include "app/dialogframe.h"
+#include "dialogs/dialogframe.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/lengtheningdialog.h"
+#include "dialogs/lengtheningdialog.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 #include <QSpinBox>
 #include <QTime>
 
-#include "app/dialogframe.h"
-#include "app/timepicker.h"
 #include "core/scaling.h"
+#include "dialogs/dialogframe.h"
+#include "panel/timepicker.h"
 #include "texts/texttable.h"
 
 namespace {

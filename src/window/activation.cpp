@@ -1,5 +1,5 @@
 // What the window does when it becomes active.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QAction>
 

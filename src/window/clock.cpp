@@ -1,5 +1,5 @@
 // The exercise clock: the tick, Start and Stop, and playing the cues.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,13 +8,13 @@
 #include <QMenu>
 #include <QTime>
 
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "core/exception.h"
 #include "messages/messagebox.h"
 #include "modes/modemap.h"
 #include "panel/gauge.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "sound/cuecheck.h"
 #include "sound/cueplayer.h"
 #include "texts/texttable.h"

@@ -1,7 +1,7 @@
 // Setup, Session length…: how long the sessions to come last.
-#include "app/timer.h"
+#include "window/timer.h"
 
-#include "app/sessiondialog.h"
+#include "dialogs/sessiondialog.h"
 #include "listeners/sessionkeeper.h"
 
 void TZelvanTimer::SessionItemClick(QObject*)

@@ -1,10 +1,10 @@
-#include "app/controlaccessible.h"
+#include "window/controlaccessible.h"
 
 #include <QAccessibleWidget>
 
 #include "listeners/phaseannouncer.h"
-#include "app/timepicker.h"
 #include "panel/showntextaccessible.h"
+#include "panel/timepicker.h"
 
 namespace {
 

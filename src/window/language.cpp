@@ -1,5 +1,5 @@
 // The interface language, and the About dialog in it.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -7,15 +7,15 @@
 #include <QMenu>
 
 #include "about/about.h"
-#include "texts/mnemonics.h"
 #include "listeners/lengthener.h"
 #include "listeners/panelicon.h"
 #include "listeners/sessionkeeper.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "panel/lamp.h"
-#include "sound/cueplayer.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
+#include "sound/cueplayer.h"
+#include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 
-#include "app/windowservices.h"
 #include "core/timevalue.h"
 #include "modes/breathing.h"
 #include "modes/exercise.h"
@@ -16,6 +15,7 @@
 #include "modes/modemap.h"
 #include "settings/timersettings.h"
 #include "sound/cue.h"
+#include "window/windowservices.h"
 
 class QAction;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "app/activationwatch.h"
+#include "window/activationwatch.h"
 
 #include <QApplication>
 #include <QWidget>

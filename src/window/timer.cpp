@@ -1,4 +1,4 @@
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,18 +12,18 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/activationwatch.h"
-#include "app/belowmapline.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
 #include "core/face.h"
 #include "core/scaling.h"
 #include "listeners/panelicon.h"
 #include "messages/messagebox.h"
+#include "panel/belowmapline.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
+#include "panel/timepicker.h"
 #include "texts/texttable.h"
+#include "window/activationwatch.h"
 
 TZelvanTimer* ZelvanTimer = nullptr;
 

@@ -1,13 +1,13 @@
 // Beginner mode: the exhalation unit is fixed at 7 seconds.
-#include "modes/beginner.h"
+#include "window/beginner.h"
 
 #include <QAction>
 #include <QLabel>
 
-#include "app/timepicker.h"
-#include "app/timer.h"
 #include "modes/beginnermap.h"
 #include "panel/gauge.h"
+#include "panel/timepicker.h"
+#include "window/timer.h"
 
 void TZelvanTimer::BeginnerItemClick(QObject*)
 {

@@ -1,15 +1,15 @@
 // Closing the window, however it is closed.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 
-#include "app/tagbutton.h"
 #include "core/exception.h"
 #include "desktop/closesignals.h"
 #include "messages/messagebox.h"
+#include "panel/tagbutton.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
 

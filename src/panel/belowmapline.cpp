@@ -1,4 +1,4 @@
-#include "app/belowmapline.h"
+#include "panel/belowmapline.h"
 
 #include <algorithm>
 

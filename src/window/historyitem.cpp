@@ -1,5 +1,5 @@
 // User, History: the practice journal drawn.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include "core/exception.h"
 #include "journal/journalfile.h"

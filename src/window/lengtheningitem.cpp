@@ -1,13 +1,13 @@
 // Setup, Lengthen the breath…, and the RAD as the program and the user change it.
-#include "app/timer.h"
+#include "window/timer.h"
 
 #include <QGroupBox>
 
-#include "app/lengtheningdialog.h"
-#include "app/tagbutton.h"
-#include "app/timepicker.h"
+#include "dialogs/lengtheningdialog.h"
 #include "listeners/lengthener.h"
 #include "modes/modemap.h"
+#include "panel/tagbutton.h"
+#include "panel/timepicker.h"
 
 void TZelvanTimer::LengtheningItemClick(QObject*)
 {

@@ -1,14 +1,14 @@
 // Experienced mode: the user chooses the exhalation period, the length of every unit.
-#include "modes/profi.h"
+#include "window/profi.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/timepicker.h"
-#include "app/timer.h"
 #include "modes/profimap.h"
 #include "panel/gauge.h"
+#include "panel/timepicker.h"
+#include "window/timer.h"
 
 void TZelvanTimer::ProfiItemClick(QObject*)
 {
