@@ -30,10 +30,20 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sle
 source "$(dirname "$0")/accessibilitybus.sh"
 accessibilityBus
 
+# Under AddressSanitizer, Mesa's software driver, which the toolkit's Wayland plugin loads and
+# unloads again as the program ends, is kept loaded to the end: the leak check cannot look into
+# a library no longer there, and would report a block the driver's own data still holds (from
+# "<unknown module>"), as it does for any window of the toolkit on Wayland.
+preload=${LD_PRELOAD:-}
+if ldd "$1" | grep -q libasan; then
+  driver=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -1 || true)
+  [ -z "$driver" ] || preload="$(ldd "$1" | awk '/libasan/ { print $3 }') $driver"
+fi
 # The client's side of the protocol logged, for the app id it gives its window.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$folder/program/zelvan" 2> "$folder/stderr" &
+LD_PRELOAD=$preload QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client \
+  "$folder/program/zelvan" 2> "$folder/stderr" &
 pid=$!
-/usr/bin/python3 "$(dirname "$0")/wayland.py" || { tail -50 "$folder/stderr"; exit 1; }
+/usr/bin/python3 "$(dirname "$0")/wayland.py" || { grep -v '^\[' "$folder/stderr" | tail -50; exit 1; }
 if [ -n "${2:-}" ]; then
   (cd "$folder" && timeout 10 weston-screenshooter && mv wayland-screenshot-*.png "$2") ||
     echo "no screenshot"
@@ -42,7 +52,9 @@ kill -TERM $pid
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 status=0
 wait $pid || status=$?
-[ "$status" = 0 ] || { echo "FAIL: SIGTERM ended it with status $status"; tail -50 "$folder/stderr"; exit 1; }
+# What it said, without the protocol's lines.
+[ "$status" = 0 ] ||
+  { echo "FAIL: SIGTERM ended it with status $status"; grep -v '^\[' "$folder/stderr" | tail -50; exit 1; }
 grep -q '^PDA=10' "$folder/program/timer.ini" || { echo "FAIL: no settings written"; exit 1; }
 [ "$(grep -c ',beginner,10,7,[0-9]*,[0-9]*,,close,10,[0-9]*$' "$folder/program/journal.csv")" = 1 ] ||
   { echo "FAIL: the exercise was not journalled"; cat "$folder/program/journal.csv"; exit 1; }
