@@ -2,25 +2,32 @@
 
 #include <utility>
 
-#include <QAction>
-#include <QLabel>
-
+#include "core/timevalue.h"
 #include "texts/texttable.h"
 
-Lengthener::Lengthener(Window window, QLabel* shown, QAction* item, QObject* parent)
-    : QObject(parent), m_window(std::move(window)), m_shown(shown), m_item(item)
+Lengthener::Lengthener(TimeFormat format, QObject* parent)
+    : QObject(parent), m_format(std::move(format))
+{}
+
+void Lengthener::setSetting(const Lengthening& setting)
 {
+    m_next = setting;
+    refresh();
+}
+
+void Lengthener::setLanguage(int base)
+{
+    m_languageBase = base;
     refresh();
 }
 
 void Lengthener::started(int radSeconds)
 {
     m_running = true;
-    m_setting = m_window.lengthening();
+    m_setting = m_next;
     m_rad = radSeconds;
     m_acts = 0;
     m_rise.reset();
-    m_item->setEnabled(false);
     refresh();
 }
 
@@ -28,8 +35,8 @@ void Lengthener::second(const ExerciseSecond& second)
 {
     // After the phase the new act begins with, which the same second tells first.
     if (std::exchange(m_announceRad, false))
-        m_window.announce(LoadText(m_window.languageBase() + TextOffset::LengtheningRise)
-                              .arg(m_window.timeText(second.radSeconds)));
+        emit announce(LoadText(m_languageBase + TextOffset::LengtheningRise)
+                          .arg(timeText(second.radSeconds)));
     m_rad = second.radSeconds;
     m_acts = second.actsCompleted;
     // The act ends on this second unless the user raises the RAD during it, which withdraws the
@@ -37,7 +44,7 @@ void Lengthener::second(const ExerciseSecond& second)
     if (second.cycleSecond == second.radSeconds && !m_rise) {
         m_rise = m_setting.riseAfter(second.actsCompleted, second.radSeconds);
         if (m_rise)
-            m_window.setRadAtNextAct(m_rise);
+            emit riseRequested(*m_rise);
     }
     refresh();
 }
@@ -47,7 +54,7 @@ void Lengthener::radChanged(int radSeconds, bool byUser)
     m_rad = radSeconds;
     if (m_running && m_rise) {
         if (byUser)
-            m_window.setRadAtNextAct(std::nullopt);
+            emit riseWithdrawn();
         else
             m_announceRad = true;
         m_rise.reset();
@@ -60,36 +67,42 @@ void Lengthener::ended()
     m_running = false;
     m_rise.reset();
     m_announceRad = false;
-    m_item->setEnabled(true);
     refresh();
 }
 
 void Lengthener::refresh()
 {
-    const QString shown = text();
-    if (shown != m_shown->text())
-        m_shown->setText(shown);
-    m_shown->setVisible(!shown.isEmpty());
+    QString now = textNow();
+    if (now == m_text)
+        return;
+    m_text = std::move(now);
+    emit textChanged(m_text);
 }
 
-QString Lengthener::text() const
+QString Lengthener::timeText(int seconds) const
+{
+    return m_format.render(SecondsToTime(seconds));
+}
+
+QString Lengthener::textNow() const
 {
     using namespace TextOffset;
-    const auto text = [this](int offset) { return LoadText(m_window.languageBase() + offset); };
-    const auto time = [this](int seconds) { return m_window.timeText(seconds); };
+    if (m_languageBase == 0)
+        return {};
+    const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
+    const auto time = [this](int seconds) { return timeText(seconds); };
     const auto counted = [this](int offset, long long count) {
-        return LoadCount(m_window.languageBase() + offset, count);
+        return LoadCount(m_languageBase + offset, count);
     };
     if (!m_running) {
-        const Lengthening setting = m_window.lengthening();
-        if (setting.isOff())
+        if (m_next.isOff())
             return {};
-        if (setting.everyActs == 1)
-            return text(LengtheningSetEveryAct).arg(setting.step).arg(time(setting.target));
-        return counted(LengtheningSet, setting.everyActs)
-            .arg(setting.step)
-            .arg(setting.everyActs)
-            .arg(time(setting.target));
+        if (m_next.everyActs == 1)
+            return text(LengtheningSetEveryAct).arg(m_next.step).arg(time(m_next.target));
+        return counted(LengtheningSet, m_next.everyActs)
+            .arg(m_next.step)
+            .arg(m_next.everyActs)
+            .arg(time(m_next.target));
     }
     if (m_setting.isOff())
         return {};

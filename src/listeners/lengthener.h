@@ -1,56 +1,57 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <QObject>
 #include <QString>
 
+#include "core/timeformat.h"
 #include "modes/exercise.h"
 #include "modes/lengthening.h"
 
-class QAction;
-class QLabel;
-
 // Lengthens the breath within an exercise, as a listener of it: on the last second of every
-// N-th whole act it asks the window for the next act's RAD, raised by the step up to the target;
-// it says in its label what the RAD is and where it goes next (or, while stopped, the setting),
-// tells a screen reader the new RAD once at each rise, and keeps the Setup item that sets the
-// lengthening disabled while an exercise runs. Which RAD the picker returns to at the end is
-// the window's: the user's.
+// N-th whole act it asks for the next act's RAD, raised by the step up to the target; it says
+// what the RAD is and where it goes next (or, while stopped, the setting), and tells a screen
+// reader the new RAD once at each rise. It takes plain values in and says what it wants through
+// its signals; which RAD the picker returns to at the end is the window's: the user's.
 class Lengthener : public QObject
 {
     Q_OBJECT
 
 public:
-    // What it needs of the window.
-    struct Window
-    {
-        std::function<Lengthening()> lengthening;
-        std::function<int()> languageBase;
-        // A RAD as the window writes durations.
-        std::function<QString(int seconds)> timeText;
-        // The act after the running one is breathed at this RAD; none withdraws a rise.
-        std::function<void(std::optional<int> radSeconds)> setRadAtNextAct;
-        // Tells a screen reader, in the interface language.
-        std::function<void(const QString& text)> announce;
-    };
+    // `format`: how the window writes a RAD.
+    explicit Lengthener(TimeFormat format, QObject* parent = nullptr);
 
-    Lengthener(Window window, QLabel* shown, QAction* item, QObject* parent);
+    // The lengthening of the exercises to come, and the interface's language: set while stopped.
+    void setSetting(const Lengthening& setting);
+    void setLanguage(int base);
 
     void started(int radSeconds);
     void second(const ExerciseSecond& second);
     void radChanged(int radSeconds, bool byUser);
     void ended();
-    // Shows the state again, as after the setting, the RAD or the language changed.
-    void refresh();
+
+    // What it says now; empty while it has nothing to say.
+    const QString& text() const { return m_text; }
+
+signals:
+    void textChanged(const QString& text);
+    // The act after the running one is to be breathed at this RAD from its first second.
+    void riseRequested(int radSeconds);
+    // The rise asked for is withdrawn: the user set the RAD during the act.
+    void riseWithdrawn();
+    // For a screen reader, in the interface language.
+    void announce(const QString& text);
 
 private:
-    QString text() const;
+    // Works out what it says, and tells it when that changed.
+    void refresh();
+    QString textNow() const;
+    QString timeText(int seconds) const;
 
-    Window m_window;
-    QLabel* m_shown;
-    QAction* m_item;
+    TimeFormat m_format;
+    int m_languageBase = 0;
+    Lengthening m_next;
     bool m_running = false;
     // The setting the running exercise began with, the RAD in force, the acts gone through,
     // and the rise asked for at the coming boundary.
@@ -60,4 +61,5 @@ private:
     std::optional<int> m_rise;
     // A rise came at this second's boundary: the new RAD is told once the second is shown.
     bool m_announceRad = false;
+    QString m_text;
 };

@@ -3,26 +3,25 @@
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QWidget>
+#include <QTimer>
 
+#include "core/timevalue.h"
 #include "listeners/phasepicture.h"
 #include "messages/messagebox.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
-PanelIcon::PanelIcon(Window window, QAction* item, QObject* parent)
-    : QObject(parent), m_window(std::move(window)), m_item(item), m_menu(std::make_unique<QMenu>())
+PanelIcon::PanelIcon(TimeFormat format, QIcon programIcon, QObject* parent)
+    : QObject(parent), m_format(std::move(format)), m_programIcon(std::move(programIcon)),
+      m_menu(std::make_unique<QMenu>())
 {
     m_beginOrStop = m_menu->addAction(QString());
-    connect(m_beginOrStop, &QAction::triggered, this, [this] { m_window.beginOrStop(); });
+    connect(m_beginOrStop, &QAction::triggered, this, &PanelIcon::beginOrStopRequested);
     m_show = m_menu->addAction(QString());
-    connect(m_show, &QAction::triggered, this, &PanelIcon::showWindow);
+    connect(m_show, &QAction::triggered, this, [this] { emit windowRequested(false); });
     m_menu->addSeparator();
     m_quit = m_menu->addAction(QString());
-    // A hidden window closes too, as Alt+F4 closes it; after the panel's call has been answered,
-    // so that the program never ends inside it.
-    connect(m_quit, &QAction::triggered, m_window.window, &QWidget::close, Qt::QueuedConnection);
-    refresh();
+    connect(m_quit, &QAction::triggered, this, &PanelIcon::quitRequested);
 }
 
 PanelIcon::~PanelIcon()
@@ -59,7 +58,6 @@ void PanelIcon::desktopAnswered(Desktop answer)
     // Only now may the toolkit ask, since the desktop has just answered at once.
     m_available = answer == Desktop::HostsIcons ||
                   (answer == Desktop::MayHaveTray && QSystemTrayIcon::isSystemTrayAvailable());
-    m_item->setEnabled(*m_available);
     refresh();
     update();
     // Asked again while it is still wanted and the desktop has not answered.
@@ -68,8 +66,25 @@ void PanelIcon::desktopAnswered(Desktop answer)
 
 void PanelIcon::panelGone()
 {
-    if (m_window.window->isHidden())
-        showWindow();
+    emit panelLeft();
+}
+
+void PanelIcon::setLanguage(int base)
+{
+    m_languageBase = base;
+    refresh();
+}
+
+void PanelIcon::setSessionText(const QString& text)
+{
+    m_sessionText = text;
+    textsChanged();
+}
+
+void PanelIcon::setLengtheningText(const QString& text)
+{
+    m_lengtheningText = text;
+    textsChanged();
 }
 
 void PanelIcon::update()
@@ -86,7 +101,7 @@ void PanelIcon::update()
         connect(m_tray.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason == QSystemTrayIcon::Trigger)
-                        showOrHideWindow();
+                        emit windowRequested(true);
                 });
     }
     if (m_tray->isVisible())
@@ -124,14 +139,16 @@ void PanelIcon::ended()
 void PanelIcon::refresh()
 {
     using namespace TextOffset;
-    const int base = m_window.languageBase();
+    if (m_languageBase == 0)
+        return;
+    const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
     const QStringList menu = withMnemonics(
-        {m_window.beginText(), LoadText(base + PanelShowWindow), LoadText(base + PanelQuit)});
+        {text(m_second ? StopText : BeginText), text(PanelShowWindow), text(PanelQuit)});
     m_beginOrStop->setText(menu[0]);
     m_show->setText(menu[1]);
     m_quit->setText(menu[2]);
-    m_item->setToolTip(m_available.value_or(true) ? QString()
-                                                  : LoadText(base + PanelIconUnavailable));
+    const bool available = m_available.value_or(true);
+    emit switchAvailable(available, available ? QString() : text(PanelIconUnavailable));
     if (shown()) {
         showPicture();
         showTexts();
@@ -144,7 +161,7 @@ void PanelIcon::showPicture()
         if (m_programIconShown)
             return;
         m_pictures.clear();
-        m_tray->setIcon(m_window.programIcon());
+        m_tray->setIcon(m_programIcon);
         m_programIconShown = true;
         return;
     }
@@ -163,15 +180,17 @@ void PanelIcon::showPicture()
 void PanelIcon::showTexts()
 {
     using namespace TextOffset;
-    const int base = m_window.languageBase();
+    m_textsStale = false;
+    const auto time = [this](long long seconds) {
+        return m_format.render(SecondsToTime(static_cast<int>(seconds)));
+    };
     QStringList lines{ApplicationTitle};
     if (m_second) {
-        lines << LoadText(base + PanelSecond)
+        lines << LoadText(m_languageBase + PanelSecond)
                      .arg(m_second->cycleSecond)
-                     .arg(m_window.timeText(m_second->radSeconds));
-        lines << LoadText(base + PanelTotal)
-                     .arg(m_window.timeText(static_cast<int>(m_second->elapsedSeconds)));
-        for (const QString& said : {m_window.sessionText(), m_window.lengtheningText()})
+                     .arg(time(m_second->radSeconds));
+        lines << LoadText(m_languageBase + PanelTotal).arg(time(m_second->elapsedSeconds));
+        for (const QString& said : {m_sessionText, m_lengtheningText})
             if (!said.isEmpty())
                 lines << said;
     }
@@ -180,20 +199,14 @@ void PanelIcon::showTexts()
         m_tray->setToolTip(tip);
 }
 
-void PanelIcon::showOrHideWindow()
+void PanelIcon::textsChanged()
 {
-    QWidget* window = m_window.window;
-    if (window->isVisible() && window->isActiveWindow() && !window->isMinimized())
-        window->hide();
-    else
-        showWindow();
-}
-
-void PanelIcon::showWindow()
-{
-    QWidget* window = m_window.window;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    // A second told after the texts sends them with it; one told before has them follow at once.
+    if (!m_second || !shown() || m_textsStale)
+        return;
+    m_textsStale = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_textsStale && shown())
+            showTexts();
+    });
 }

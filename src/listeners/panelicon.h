@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,19 +9,20 @@
 #include <QObject>
 #include <QString>
 
+#include "core/timeformat.h"
 #include "modes/exercise.h"
 
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QWidget;
 
 // The exercise followed from the desktop's panel, with the window behind others or hidden: an
 // icon that shows the phase's lamp colour and how far the act has gone, each second, with a
 // tooltip of the second, the RAD, the total time, what is left of the session and where the
-// lengthening of the breath goes, as the line below the map says them. A click shows
-// and raises the window, or hides it when it is the active one; its menu begins or stops the
-// exercise, shows the window, and quits as closing the window does.
+// lengthening of the breath goes, as the line below the map says them. A click asks for the
+// window to be shown and raised, or hidden when it is the active one; its menu asks to begin or
+// stop the exercise, to show the window, and to quit as closing the window does. It holds no
+// widget of the window: what it wants of it, it asks through its signals.
 //
 // The toolkit speaks the panel's protocol (StatusNotifierItem over the session bus, or the X11
 // tray). The icon is sent only when its pixels change.
@@ -30,8 +30,8 @@ class QWidget;
 // The toolkit asks the desktop's panel on the window's thread and waits for its answer, so it is
 // touched only once the desktop has answered questions asked without waiting (askDesktop, then
 // desktopAnswered), and its icon is made once a run and then only shown and hidden: a panel that
-// hangs costs the icon, never the window a second. When the panel goes away while the window is
-// hidden, the window shows again, since nothing else would bring it back.
+// hangs costs the icon, never the window a second. When the panel goes away, the window is asked
+// to show again if it is hidden, since nothing else would bring it back.
 class PanelIcon : public QObject
 {
     Q_OBJECT
@@ -47,25 +47,8 @@ public:
         MayHaveTray,
     };
 
-    // What it needs of the window.
-    struct Window
-    {
-        // Shown, raised, hidden and closed from the panel.
-        QWidget* window = nullptr;
-        std::function<int()> languageBase;
-        // A duration as the window's displays write it.
-        std::function<QString(int seconds)> timeText;
-        // What the window says of the session, and of the lengthening of the breath, if anything.
-        std::function<QString()> sessionText;
-        std::function<QString()> lengtheningText;
-        // Begin or Stop, as the window's button says it now, and the button's press.
-        std::function<QString()> beginText;
-        std::function<void()> beginOrStop;
-        // The icon while no exercise runs.
-        std::function<QIcon()> programIcon;
-    };
-
-    PanelIcon(Window window, QAction* item, QObject* parent);
+    // `format`: how the window writes durations; `programIcon`: the icon while no exercise runs.
+    PanelIcon(TimeFormat format, QIcon programIcon, QObject* parent = nullptr);
     ~PanelIcon() override;
 
     // Somebody looks at the switch: the desktop is asked, where it has not answered yet.
@@ -79,28 +62,45 @@ public:
     void desktopAnswered(Desktop answer);
     void panelGone();
 
+    void setLanguage(int base);
+    // What the window says below the map of the session and of the lengthening, if anything.
+    void setSessionText(const QString& text);
+    void setLengtheningText(const QString& text);
+
     void started(int radSeconds);
     void second(const ExerciseSecond& second);
     void ended();
-    // Shows the texts again, as after the language changed.
-    void refresh();
 
 signals:
     // The desktop is to be asked, without waiting, whether its panel hosts icons; and again every
     // few seconds, where it does not answer, while `keep`.
     void askDesktop();
     void keepAskingDesktop(bool keep);
+    // Whether the switch can put an icon in the panel, and if not, why, in the interface language.
+    void switchAvailable(bool available, const QString& why);
+    // What the icon's menu and a click ask of the window.
+    void beginOrStopRequested();
+    void quitRequested();
+    // Shown, unminimised and raised; `orHidden`: or hidden, where it is the active window.
+    void windowRequested(bool orHidden);
+    // The panel went away: a hidden window is to show again.
+    void panelLeft();
 
 private:
     // Shows or hides the icon as wanted and as the desktop allows.
     void update();
+    // The menu's and the switch's texts, and the icon's tooltip, again.
+    void refresh();
     void showPicture();
     void showTexts();
-    void showOrHideWindow();
-    void showWindow();
+    // The tooltip sent once the handler that changed a text has run, where it shows a second.
+    void textsChanged();
 
-    Window m_window;
-    QAction* m_item;
+    TimeFormat m_format;
+    QIcon m_programIcon;
+    int m_languageBase = 0;
+    QString m_sessionText;
+    QString m_lengtheningText;
     // Whether the desktop hosts panel icons; unknown until it has answered.
     std::optional<bool> m_available;
     bool m_wanted = false;
@@ -114,4 +114,6 @@ private:
     // The pictures last sent; none while the program's icon shows.
     std::vector<QImage> m_pictures;
     bool m_programIconShown = false;
+    // A text changed since the tooltip was last sent.
+    bool m_textsStale = false;
 };

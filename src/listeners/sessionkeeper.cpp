@@ -1,8 +1,5 @@
 #include "listeners/sessionkeeper.h"
 
-#include <QAction>
-#include <QLabel>
-
 #include "texts/texttable.h"
 
 namespace {
@@ -10,12 +7,22 @@ namespace {
 constexpr int FinishDelayMs = 1000;
 } // namespace
 
-SessionKeeper::SessionKeeper(Window window, QLabel* shown, QAction* item, QObject* parent)
-    : QObject(parent), m_window(std::move(window)), m_shown(shown), m_item(item)
+SessionKeeper::SessionKeeper(QObject* parent) : QObject(parent)
 {
     m_finish.setSingleShot(true);
     m_finish.setInterval(FinishDelayMs);
-    connect(&m_finish, &QTimer::timeout, this, [this] { m_window.playFinish(); });
+    connect(&m_finish, &QTimer::timeout, this, &SessionKeeper::closingCueDue);
+}
+
+void SessionKeeper::setLength(const SessionLength& length)
+{
+    m_setting = length;
+    refresh();
+}
+
+void SessionKeeper::setLanguage(int base)
+{
+    m_languageBase = base;
     refresh();
 }
 
@@ -24,9 +31,8 @@ void SessionKeeper::started()
     m_finish.stop();
     m_running = true;
     m_complete = false;
-    m_length = m_window.length();
+    m_length = m_setting;
     m_last.reset();
-    m_item->setEnabled(false);
     refresh();
 }
 
@@ -34,34 +40,36 @@ void SessionKeeper::second(const ExerciseSecond& second)
 {
     m_last = second;
     if (m_length.endsWith(second))
-        m_window.endAfterThisSecond();
+        emit endRequested();
     refresh();
 }
 
-void SessionKeeper::ended(const ExerciseSummary& exercise)
+void SessionKeeper::ended(const ExerciseSummary& exercise, bool soundsOn)
 {
     m_running = false;
-    m_item->setEnabled(true);
     m_complete = exercise.end == ExerciseEnd::Length;
-    if (m_complete && m_window.soundsOn())
+    if (m_complete && soundsOn)
         m_finish.start();
     refresh();
     if (m_complete)
-        m_window.announce(m_shown->text());
+        emit announce(m_text);
 }
 
 void SessionKeeper::refresh()
 {
-    const QString shown = text();
-    if (shown != m_shown->text())
-        m_shown->setText(shown);
-    m_shown->setVisible(!shown.isEmpty());
+    QString now = textNow();
+    if (now == m_text)
+        return;
+    m_text = std::move(now);
+    emit textChanged(m_text);
 }
 
-QString SessionKeeper::text() const
+QString SessionKeeper::textNow() const
 {
     using namespace TextOffset;
-    const auto text = [this](int offset) { return LoadText(m_window.languageBase() + offset); };
+    const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
+    if (m_languageBase == 0)
+        return {};
     if (m_complete)
         return text(SessionComplete);
     if (m_running) {
@@ -77,13 +85,11 @@ QString SessionKeeper::text() const
         return text(SessionTimeLeft)
             .arg(QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QChar('0')));
     }
-    const SessionLength length = m_window.length();
-    switch (length.unit) {
+    switch (m_setting.unit) {
     case SessionLength::Unit::Minutes:
-        return text(SessionSetMinutes).arg(length.amount);
+        return text(SessionSetMinutes).arg(m_setting.amount);
     case SessionLength::Unit::Acts:
-        return LoadCount(m_window.languageBase() + SessionSetActs, length.amount)
-            .arg(length.amount);
+        return LoadCount(m_languageBase + SessionSetActs, m_setting.amount).arg(m_setting.amount);
     case SessionLength::Unit::Off:
         break;
     }

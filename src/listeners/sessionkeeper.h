@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <QObject>
@@ -9,52 +8,53 @@
 
 #include "modes/exercise.h"
 
-class QAction;
-class QLabel;
-
-// Keeps an exercise to the session length the user set, as a listener of the exercise: ends it
-// on the last second of the act that completes the length, shows what is left (the seconds of
-// the last act, once the minutes are up; or the length set, or that the session is complete) in
-// its label, hidden while it has nothing to say, tells a screen reader once that the session is
-// complete, keeps the Setup item that sets the length disabled while an exercise runs, and plays
-// the closing cue a second after the last one.
+// Keeps an exercise to the session length the user set, as a listener of the exercise: asks for
+// its end on the last second of the act that completes the length, says what is left (the seconds
+// of the last act, once the minutes are up; or the length set, or that the session is complete),
+// nothing while it has nothing to say, tells a screen reader once that the session is complete,
+// and asks for the closing cue a second after the last one. It takes plain values in and says
+// what it wants through its signals; the window shows and plays.
 class SessionKeeper : public QObject
 {
     Q_OBJECT
 
 public:
-    // What it needs of the window.
-    struct Window
-    {
-        std::function<SessionLength()> length;
-        std::function<int()> languageBase;
-        std::function<bool()> soundsOn;
-        // Ends the exercise once the second being told has been told, as a Stop.
-        std::function<void()> endAfterThisSecond;
-        // Plays the closing cue; a cue that cannot be played is left quiet.
-        std::function<void()> playFinish;
-        // Tells a screen reader, in the interface language.
-        std::function<void(const QString& text)> announce;
-    };
+    explicit SessionKeeper(QObject* parent = nullptr);
 
-    SessionKeeper(Window window, QLabel* shown, QAction* item, QObject* parent);
+    // The length of the sessions to come, and the interface's language: set while stopped.
+    void setLength(const SessionLength& length);
+    void setLanguage(int base);
 
     void started();
     void second(const ExerciseSecond& second);
-    void ended(const ExerciseSummary& exercise);
-    // Shows the state again, as after the length or the language changed.
-    void refresh();
+    // `soundsOn`: whether the closing cue is to be heard.
+    void ended(const ExerciseSummary& exercise, bool soundsOn);
+
+    // What it says now; empty while it has nothing to say.
+    const QString& text() const { return m_text; }
+
+signals:
+    void textChanged(const QString& text);
+    // The exercise is to end once the second being told has been told, as a Stop.
+    void endRequested();
+    // A complete session's last cue has been heard whole: the closing cue is due.
+    void closingCueDue();
+    // For a screen reader, in the interface language.
+    void announce(const QString& text);
 
 private:
-    QString text() const;
+    // Works out what it says, and tells it when that changed.
+    void refresh();
+    QString textNow() const;
 
-    Window m_window;
-    QLabel* m_shown;
-    QAction* m_item;
+    int m_languageBase = 0;
+    // The length set, and the length of the exercise running.
+    SessionLength m_setting;
+    SessionLength m_length;
     bool m_running = false;
     bool m_complete = false;
-    // The length of the exercise running, and its latest second.
-    SessionLength m_length;
+    // The latest second of the exercise running.
     std::optional<ExerciseSecond> m_last;
+    QString m_text;
     QTimer m_finish;
 };

@@ -28,6 +28,13 @@ void BelowMapLine::setSpacing(int edge, int between)
     arrange();
 }
 
+void BelowMapLine::say(QLabel* label, const QString& text)
+{
+    if (text != label->text())
+        label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
 bool BelowMapLine::event(QEvent* event)
 {
     // A label shown, hidden or given a text of another width.

@@ -19,6 +19,8 @@ public:
 
     // The room at its ends, lined up with the map's edge, and between its labels.
     void setSpacing(int edge, int between);
+    // `text` in `label`, one of the line's, which shows only while there is something to say.
+    static void say(QLabel* label, const QString& text);
 
 protected:
     bool event(QEvent* event) override;

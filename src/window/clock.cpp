@@ -98,7 +98,9 @@ void TZelvanTimer::StartButtonClick(QObject*)
         // the RAD the picker shows.
         if (PDAPicker->seconds() != PDASeconds)
             radPickerChanged(PickerChange::Program);
-        UserItem->menuAction()->setEnabled(false);
+        // What the exercise is breathed by is set while stopped.
+        for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem})
+            item->setEnabled(false);
         StartButton->setText(LoadText(languageBase() + TextOffset::StopText));
         CycleSecond = 0;
         workOutSecond();
@@ -121,7 +123,8 @@ void TZelvanTimer::StartButtonClick(QObject*)
         emit exerciseStarted();
         emit phaseChanged(Lighting::Inhalation);
     } else {
-        UserItem->menuAction()->setEnabled(true);
+        for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem})
+            item->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
         emit exerciseEnded(

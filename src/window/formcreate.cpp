@@ -68,5 +68,7 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
                                           settings.lengtheningTarget);
     // Off, the file says what the user left in it; its keys stay so until a lengthening is set.
     m_keepLengtheningKeys = m_lengthening.isOff();
+    emit sessionLengthChanged(m_sessionLength);
+    emit lengtheningChanged(m_lengthening);
     SetLanguage(settings.russian ? RussianBase : EnglishBase);
 }

@@ -8,7 +8,6 @@
 
 #include "about/about.h"
 #include "listeners/lengthener.h"
-#include "listeners/panelicon.h"
 #include "listeners/sessionkeeper.h"
 #include "panel/lamp.h"
 #include "panel/tagbutton.h"
@@ -129,10 +128,5 @@ void TZelvanTimer::applyTexts(int base)
                                Lighting::DrawIn};
     for (int i = 0; i < 4; ++i)
         lamps[i]->setAccessibleName(text(phaseOffset(phases[i])));
-    if (m_session)
-        m_session->refresh();
-    if (m_lengthener)
-        m_lengthener->refresh();
-    if (m_panelIcon)
-        m_panelIcon->refresh();
+    emit languageChanged(base);
 }

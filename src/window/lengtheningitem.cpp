@@ -4,7 +4,6 @@
 #include <QGroupBox>
 
 #include "dialogs/lengtheningdialog.h"
-#include "listeners/lengthener.h"
 #include "modes/modemap.h"
 #include "panel/tagbutton.h"
 #include "panel/timepicker.h"
@@ -20,7 +19,7 @@ void TZelvanTimer::setLengthening(const Lengthening& lengthening)
 {
     m_lengthening = lengthening;
     m_keepLengtheningKeys = false;
-    m_lengthener->refresh();
+    emit lengtheningChanged(m_lengthening);
 }
 
 void TZelvanTimer::setRadAtNextAct(std::optional<int> radSeconds)

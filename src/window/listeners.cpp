@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 #include "about/programpicture.h"
 #include "core/exception.h"
@@ -16,6 +17,7 @@
 #include "listeners/panelicon.h"
 #include "listeners/phaseannouncer.h"
 #include "listeners/sessionkeeper.h"
+#include "panel/belowmapline.h"
 #include "panel/tagbutton.h"
 #include "sound/cueplayer.h"
 
@@ -42,61 +44,74 @@ void TZelvanTimer::connectListeners()
             [this, announcer](Lighting phase) { announcer->announce(phaseName(phase)); });
 
     // A session of the length the user set ends on the last second of a whole act.
-    m_session = new SessionKeeper(
-        {.length = [this] { return m_sessionLength; },
-         .languageBase = [this] { return languageBase(); },
-         .soundsOn = [this] { return SoundsItem->isChecked(); },
-         .endAfterThisSecond = [this] { endAfterThisSecond(ExerciseEnd::Length); },
-         // Quiet when it cannot be played, the sound module itself missing included: the
-         // session is over either way, and no box should say otherwise.
-         .playFinish =
-             [this] {
-                 try {
-                     m_services.cuePlayer->play(
-                         QDir(m_services.programFolder)
-                             .filePath(QString::fromUtf8(FinishCueFileName)));
-                 } catch (const Exception&) {
-                 }
-             },
-         .announce = [announcer](const QString& text) { announcer->announce(text); }},
-        SessionLabel, SessionItem, this);
-    connect(this, &TZelvanTimer::exerciseStarted, m_session, &SessionKeeper::started);
-    connect(this, &TZelvanTimer::secondShown, m_session, &SessionKeeper::second);
-    connect(this, &TZelvanTimer::exerciseEnded, m_session, &SessionKeeper::ended);
+    auto* session = new SessionKeeper(this);
+    connect(this, &TZelvanTimer::languageChanged, session, &SessionKeeper::setLanguage);
+    connect(this, &TZelvanTimer::sessionLengthChanged, session, &SessionKeeper::setLength);
+    connect(this, &TZelvanTimer::exerciseStarted, session, &SessionKeeper::started);
+    connect(this, &TZelvanTimer::secondShown, session, &SessionKeeper::second);
+    connect(this, &TZelvanTimer::exerciseEnded, session, [this, session](const auto& exercise) {
+        session->ended(exercise, SoundsItem->isChecked());
+    });
+    connect(session, &SessionKeeper::textChanged, SessionLabel,
+            [this](const QString& text) { BelowMapLine::say(SessionLabel, text); });
+    connect(session, &SessionKeeper::endRequested, this,
+            [this] { endAfterThisSecond(ExerciseEnd::Length); });
+    connect(session, &SessionKeeper::announce, announcer, &PhaseAnnouncer::announce);
+    // Quiet when it cannot be played, the sound module itself missing included: the session is
+    // over either way, and no box should say otherwise.
+    connect(session, &SessionKeeper::closingCueDue, this, [this] {
+        try {
+            m_services.cuePlayer->play(
+                QDir(m_services.programFolder).filePath(QString::fromUtf8(FinishCueFileName)));
+        } catch (const Exception&) {
+        }
+    });
 
     // The caption shows the time of day, so it changes every second for as long as the window
     // lives.
     new XlibBacklog(this);
 
     // The breath lengthened act by act, as the user set it.
-    m_lengthener = new Lengthener(
-        {.lengthening = [this] { return m_lengthening; },
-         .languageBase = [this] { return languageBase(); },
-         .timeText = [this](int seconds) { return timeText(SecondsToTime(seconds)); },
-         .setRadAtNextAct = [this](std::optional<int> rad) { setRadAtNextAct(rad); },
-         .announce = [announcer](const QString& text) { announcer->announce(text); }},
-        LengtheningLabel, LengtheningItem, this);
-    connect(this, &TZelvanTimer::exerciseStarted, m_lengthener,
-            [this] { m_lengthener->started(PDASeconds); });
-    connect(this, &TZelvanTimer::secondShown, m_lengthener, &Lengthener::second);
-    connect(this, &TZelvanTimer::radChanged, m_lengthener, &Lengthener::radChanged);
-    connect(this, &TZelvanTimer::exerciseEnded, m_lengthener, &Lengthener::ended);
+    auto* lengthener = new Lengthener(m_services.timeFormat, this);
+    connect(this, &TZelvanTimer::languageChanged, lengthener, &Lengthener::setLanguage);
+    connect(this, &TZelvanTimer::lengtheningChanged, lengthener, &Lengthener::setSetting);
+    connect(this, &TZelvanTimer::exerciseStarted, lengthener,
+            [this, lengthener] { lengthener->started(PDASeconds); });
+    connect(this, &TZelvanTimer::secondShown, lengthener, &Lengthener::second);
+    connect(this, &TZelvanTimer::radChanged, lengthener, &Lengthener::radChanged);
+    connect(this, &TZelvanTimer::exerciseEnded, lengthener, &Lengthener::ended);
+    connect(lengthener, &Lengthener::textChanged, LengtheningLabel,
+            [this](const QString& text) { BelowMapLine::say(LengtheningLabel, text); });
+    connect(lengthener, &Lengthener::riseRequested, this,
+            [this](int radSeconds) { setRadAtNextAct(radSeconds); });
+    connect(lengthener, &Lengthener::riseWithdrawn, this,
+            [this] { setRadAtNextAct(std::nullopt); });
+    connect(lengthener, &Lengthener::announce, announcer, &PhaseAnnouncer::announce);
 
-    // The exercise followed from the desktop's panel, while the user switches it on.
-    m_panelIcon =
-        new PanelIcon({.window = this,
-                       .languageBase = [this] { return languageBase(); },
-                       .timeText = [this](int seconds) { return timeText(SecondsToTime(seconds)); },
-                       .sessionText = [this] { return SessionLabel->text(); },
-                       .lengtheningText = [this] { return LengtheningLabel->text(); },
-                       .beginText = [this] { return StartButton->text(); },
-                       .beginOrStop = [this] { StartButton->click(); },
-                       .programIcon = [] { return QIcon(programPicture()); }},
-                      PanelIconItem, this);
+    // The exercise followed from the desktop's panel, while the user switches it on. The texts
+    // below the map reach it as they change.
+    m_panelIcon = new PanelIcon(m_services.timeFormat, QIcon(programPicture()), this);
+    connect(this, &TZelvanTimer::languageChanged, m_panelIcon, &PanelIcon::setLanguage);
+    connect(session, &SessionKeeper::textChanged, m_panelIcon, &PanelIcon::setSessionText);
+    connect(lengthener, &Lengthener::textChanged, m_panelIcon, &PanelIcon::setLengtheningText);
     connect(this, &TZelvanTimer::exerciseStarted, m_panelIcon,
             [this] { m_panelIcon->started(PDASeconds); });
     connect(this, &TZelvanTimer::secondShown, m_panelIcon, &PanelIcon::second);
     connect(this, &TZelvanTimer::exerciseEnded, m_panelIcon, &PanelIcon::ended);
+    connect(m_panelIcon, &PanelIcon::switchAvailable, PanelIconItem,
+            [this](bool available, const QString& why) {
+                PanelIconItem->setEnabled(available);
+                PanelIconItem->setToolTip(why);
+            });
+    connect(m_panelIcon, &PanelIcon::beginOrStopRequested, StartButton, &QPushButton::click);
+    // A hidden window closes too, as Alt+F4 closes it; after the panel's call has been answered,
+    // so that the program never ends inside it.
+    connect(m_panelIcon, &PanelIcon::quitRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(m_panelIcon, &PanelIcon::windowRequested, this, &TZelvanTimer::showFromPanel);
+    connect(m_panelIcon, &PanelIcon::panelLeft, this, [this] {
+        if (isHidden())
+            showFromPanel(false);
+    });
     // The desktop's panel, asked without ever waiting on it.
     auto* panel = new PanelHostWatch(this);
     connect(m_panelIcon, &PanelIcon::askDesktop, panel, &PanelHostWatch::ask);
@@ -111,4 +126,16 @@ void TZelvanTimer::connectListeners()
             m_panelIcon->desktopAnswered(PanelIcon::Desktop::MayHaveTray);
     });
     connect(panel, &PanelHostWatch::gone, m_panelIcon, &PanelIcon::panelGone);
+}
+
+void TZelvanTimer::showFromPanel(bool orHidden)
+{
+    if (orHidden && isVisible() && isActiveWindow() && !isMinimized()) {
+        hide();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }

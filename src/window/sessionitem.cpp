@@ -2,7 +2,6 @@
 #include "window/timer.h"
 
 #include "dialogs/sessiondialog.h"
-#include "listeners/sessionkeeper.h"
 
 void TZelvanTimer::SessionItemClick(QObject*)
 {
@@ -14,5 +13,5 @@ void TZelvanTimer::SessionItemClick(QObject*)
 void TZelvanTimer::setSessionLength(const SessionLength& length)
 {
     m_sessionLength = length;
-    m_session->refresh();
+    emit sessionLengthChanged(m_sessionLength);
 }

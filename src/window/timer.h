@@ -41,9 +41,7 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
 // running exercise without it, telling exerciseEnded itself as the window goes.
 class BelowMapLine;
-class Lengthener;
 class PanelIcon;
-class SessionKeeper;
 
 class TZelvanTimer : public QMainWindow
 {
@@ -222,6 +220,11 @@ signals:
     // The window has closed, after the end of an exercise it ran: the program ends once this has
     // been handled.
     void closed();
+    // The interface's language, the length of the sessions to come and the lengthening of their
+    // breath, as set at creation and by the user since.
+    void languageChanged(int base);
+    void sessionLengthChanged(const SessionLength& length);
+    void lengtheningChanged(const Lengthening& lengthening);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -241,6 +244,9 @@ private:
     QList<QWidget*> controls() const;
     // The journal, the screen-saver hold: every listener of the exercise.
     void connectListeners();
+    // Asked from the panel: shown, unminimised, raised and active; or, `orHidden`, hidden where
+    // it is the active window already.
+    void showFromPanel(bool orHidden);
     QString settingsPath() const;
     void applySettings(const TimerSettings& settings);
     // Base + offset texts on every menu, group box, label and the Start button.
@@ -296,7 +302,6 @@ private:
     std::optional<ExerciseEnd> m_endingAfterSecond;
     // The length of the sessions to come, kept in the settings.
     SessionLength m_sessionLength;
-    SessionKeeper* m_session = nullptr;
     // How the breath is lengthened in the exercises to come, kept in the settings; the RAD the
     // running one began at, and the one its next act is to be breathed at.
     Lengthening m_lengthening;
@@ -309,7 +314,6 @@ private:
     // returns to this one when it ends; it is the one kept in the settings. A period edit is not
     // a RAD edit and leaves it as it is.
     int m_userRad = 0;
-    Lengthener* m_lengthener = nullptr;
     PanelIcon* m_panelIcon = nullptr;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;

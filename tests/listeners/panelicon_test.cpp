@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include "../common/printqstring.h"
+#include "exerciseclock.h"
+#include "listeners/panelicon.h"
+#include "texts/texttable.h"
+
+namespace {
+
+QAction* itemOf(QSystemTrayIcon* tray, const QString& text)
+{
+    for (QAction* action : tray->contextMenu()->actions())
+        if (action->text().remove('&') == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+// The switch is told whether the desktop hosts icons, and why not in the interface language; the
+// icon's menu and a click ask the window for what they offer, and the menu offers Begin or Stop
+// as the exercise stands.
+TEST(PanelIcon, AsksTheWindowThroughItsSignals)
+{
+    PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
+    QSignalSpy available(&icon, &PanelIcon::switchAvailable);
+    icon.setLanguage(EnglishBase);
+    icon.desktopAnswered(PanelIcon::Desktop::NotAnswering);
+    ASSERT_GE(available.count(), 1);
+    EXPECT_FALSE(available.last().at(0).toBool());
+    EXPECT_EQ(available.last().at(1).toString(), "The desktop shows no icons in its panel");
+    icon.setLanguage(RussianBase);
+    EXPECT_EQ(available.last().at(1).toString(), "Рабочий стол не показывает значков на панели");
+    icon.setLanguage(EnglishBase);
+    icon.desktopAnswered(PanelIcon::Desktop::HostsIcons);
+    EXPECT_TRUE(available.last().at(0).toBool());
+    EXPECT_TRUE(available.last().at(1).toString().isEmpty());
+
+    icon.setShown(true);
+    auto* tray = icon.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    ASSERT_TRUE(icon.shown());
+    QSignalSpy begun(&icon, &PanelIcon::beginOrStopRequested);
+    QSignalSpy wanted(&icon, &PanelIcon::windowRequested);
+    QSignalSpy quit(&icon, &PanelIcon::quitRequested);
+    ASSERT_NE(itemOf(tray, "Begin"), nullptr);
+    itemOf(tray, "Begin")->trigger();
+    EXPECT_EQ(begun.count(), 1);
+    icon.started(10);
+    EXPECT_EQ(itemOf(tray, "Begin"), nullptr);
+    ASSERT_NE(itemOf(tray, "Stop"), nullptr);
+    itemOf(tray, "Show window")->trigger();
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    ASSERT_EQ(wanted.count(), 2);
+    EXPECT_FALSE(wanted.at(0).at(0).toBool()) << "Show window never hides it";
+    EXPECT_TRUE(wanted.at(1).at(0).toBool()) << "a click hides the active window";
+    itemOf(tray, "Quit")->trigger();
+    EXPECT_EQ(quit.count(), 1);
+    icon.ended();
+    EXPECT_NE(itemOf(tray, "Begin"), nullptr);
+}
+
+// The tooltip says the second with what the line below the map says, whichever the icon is told
+// first: a text told after the second follows once the handler has run.
+TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
+{
+    PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
+    icon.setLanguage(EnglishBase);
+    icon.desktopAnswered(PanelIcon::Desktop::HostsIcons);
+    icon.setShown(true);
+    auto* tray = icon.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    icon.started(10);
+    ExerciseClock clock(10);
+
+    icon.setSessionText("Acts left: 3");
+    icon.second(clock.next());
+    EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 1 of the act, RAD 0:00:10\nTotal time 0:00:01\n"
+                               "Acts left: 3");
+
+    icon.second(clock.next());
+    icon.setSessionText("Acts left: 2");
+    icon.setLengtheningText("RAD 0:00:10 → 0:00:11 in 2 acts");
+    EXPECT_TRUE(QTest::qWaitFor([tray] { return tray->toolTip().endsWith("in 2 acts"); }));
+    EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 2 of the act, RAD 0:00:10\nTotal time 0:00:02\n"
+                               "Acts left: 2\nRAD 0:00:10 → 0:00:11 in 2 acts");
+    icon.ended();
+    EXPECT_EQ(tray->toolTip(), "Zelvan");
+}
