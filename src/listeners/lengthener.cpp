@@ -6,7 +6,7 @@
 #include "texts/texttable.h"
 
 Lengthener::Lengthener(TimeFormat format, QObject* parent)
-    : QObject(parent), m_format(std::move(format))
+    : BelowMapText(parent), m_format(std::move(format))
 {}
 
 void Lengthener::setSetting(const Lengthening& setting)
@@ -68,15 +68,6 @@ void Lengthener::ended()
     m_rise.reset();
     m_announceRad = false;
     refresh();
-}
-
-void Lengthener::refresh()
-{
-    QString now = textNow();
-    if (now == m_text)
-        return;
-    m_text = std::move(now);
-    emit textChanged(m_text);
 }
 
 QString Lengthener::timeText(int seconds) const

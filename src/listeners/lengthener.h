@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/timeformat.h"
+#include "listeners/belowmaptext.h"
 #include "modes/exercise.h"
 #include "modes/lengthening.h"
 
@@ -14,7 +15,7 @@
 // what the RAD is and where it goes next (or, while stopped, the setting), and tells a screen
 // reader the new RAD once at each rise. It takes plain values in and says what it wants through
 // its signals; which RAD the picker returns to at the end is the window's: the user's.
-class Lengthener : public QObject
+class Lengthener : public BelowMapText
 {
     Q_OBJECT
 
@@ -31,11 +32,7 @@ public:
     void radChanged(int radSeconds, bool byUser);
     void ended();
 
-    // What it says now; empty while it has nothing to say.
-    const QString& text() const { return m_text; }
-
 signals:
-    void textChanged(const QString& text);
     // The act after the running one is to be breathed at this RAD from its first second.
     void riseRequested(int radSeconds);
     // The rise asked for is withdrawn: the user set the RAD during the act.
@@ -44,8 +41,8 @@ signals:
     void announce(const QString& text);
 
 private:
-    // Works out what it says, and tells it when that changed.
-    void refresh();
+    // Says what there is to say now.
+    void refresh() { say(textNow()); }
     QString textNow() const;
     QString timeText(int seconds) const;
 
@@ -61,5 +58,4 @@ private:
     std::optional<int> m_rise;
     // A rise came at this second's boundary: the new RAD is told once the second is shown.
     bool m_announceRad = false;
-    QString m_text;
 };

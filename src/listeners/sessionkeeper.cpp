@@ -7,7 +7,7 @@ namespace {
 constexpr int FinishDelayMs = 1000;
 } // namespace
 
-SessionKeeper::SessionKeeper(QObject* parent) : QObject(parent)
+SessionKeeper::SessionKeeper(QObject* parent) : BelowMapText(parent)
 {
     m_finish.setSingleShot(true);
     m_finish.setInterval(FinishDelayMs);
@@ -52,16 +52,7 @@ void SessionKeeper::ended(const ExerciseSummary& exercise, bool soundsOn)
         m_finish.start();
     refresh();
     if (m_complete)
-        emit announce(m_text);
-}
-
-void SessionKeeper::refresh()
-{
-    QString now = textNow();
-    if (now == m_text)
-        return;
-    m_text = std::move(now);
-    emit textChanged(m_text);
+        emit announce(text());
 }
 
 QString SessionKeeper::textNow() const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "listeners/belowmaptext.h"
 #include "modes/exercise.h"
 
 // Keeps an exercise to the session length the user set, as a listener of the exercise: asks for
@@ -14,7 +15,7 @@
 // nothing while it has nothing to say, tells a screen reader once that the session is complete,
 // and asks for the closing cue a second after the last one. It takes plain values in and says
 // what it wants through its signals; the window shows and plays.
-class SessionKeeper : public QObject
+class SessionKeeper : public BelowMapText
 {
     Q_OBJECT
 
@@ -30,11 +31,7 @@ public:
     // `soundsOn`: whether the closing cue is to be heard.
     void ended(const ExerciseSummary& exercise, bool soundsOn);
 
-    // What it says now; empty while it has nothing to say.
-    const QString& text() const { return m_text; }
-
 signals:
-    void textChanged(const QString& text);
     // The exercise is to end once the second being told has been told, as a Stop.
     void endRequested();
     // A complete session's last cue has been heard whole: the closing cue is due.
@@ -43,8 +40,8 @@ signals:
     void announce(const QString& text);
 
 private:
-    // Works out what it says, and tells it when that changed.
-    void refresh();
+    // Says what there is to say now.
+    void refresh() { say(textNow()); }
     QString textNow() const;
 
     int m_languageBase = 0;
@@ -55,6 +52,5 @@ private:
     bool m_complete = false;
     // The latest second of the exercise running.
     std::optional<ExerciseSecond> m_last;
-    QString m_text;
     QTimer m_finish;
 };

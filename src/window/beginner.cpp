@@ -38,18 +38,3 @@ void TZelvanTimer::PDAChange4Beginner(QObject*)
     applyLayout(BeginnerMap::layout(PDASeconds));
     redrawMap();
 }
-
-void BeginnerProgress()
-{
-    ZelvanTimer->applyProgress(ZelvanTimer->shownSecond().progress);
-}
-
-void BeginnerLights()
-{
-    ZelvanTimer->applyLights(ZelvanTimer->shownSecond().lights);
-}
-
-void BeginnerSounds()
-{
-    ZelvanTimer->playSecondCue();
-}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "window/modeprocedures.h"
+
 // Beginner mode's per-second procedures, for the main window's procedure slots: the gauges,
 // the lamps and the cue of the current second of the act.
-void BeginnerProgress();
-void BeginnerLights();
-void BeginnerSounds();
+inline constexpr void (*BeginnerProgress)() = ShownSecondProgress;
+inline constexpr void (*BeginnerLights)() = ShownSecondLights;
+inline constexpr void (*BeginnerSounds)() = ShownSecondSound;

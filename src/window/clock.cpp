@@ -28,7 +28,7 @@ void TZelvanTimer::showTimeOfDay()
 void TZelvanTimer::TimerTimer(QObject*)
 {
     showTimeOfDay();
-    if (StartButton->Tag == 0)
+    if (!running())
         return;
     ++CycleSecond;
     TotalTime = ElapsedTime(++m_elapsedSeconds);
@@ -91,9 +91,14 @@ void TZelvanTimer::tellSecond()
     emit secondShown(second);
 }
 
+bool TZelvanTimer::running() const
+{
+    return StartButton->Tag != 0;
+}
+
 void TZelvanTimer::StartButtonClick(QObject*)
 {
-    if (StartButton->Tag == 0) {
+    if (!running()) {
         // The last exercise's map stayed drawn for the RAD it ended at; this one is breathed at
         // the RAD the picker shows.
         if (PDAPicker->seconds() != PDASeconds)

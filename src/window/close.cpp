@@ -39,7 +39,7 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
         }
     }
     // A running exercise ends with the window.
-    if (StartButton->Tag != 0) {
+    if (running()) {
         emit exerciseEnded(summary(ExerciseEnd::Close));
         returnToUsersRad();
     }

@@ -111,7 +111,7 @@ void TZelvanTimer::applyTexts(int base)
     setFittedText(ExhLabel, text(TextOffset::ExhLabel));
     setFittedText(AirSuckLabel, text(TextOffset::AirSuckLabel));
     setFittedText(DrawInLabel, text(TextOffset::DrawInLabel));
-    StartButton->setText(text(StartButton->Tag != 0 ? StopText : BeginText));
+    StartButton->setText(text(running() ? StopText : BeginText));
     StartButton->setToolTip(
         text(StartShortcutTip).arg(StartShortcut.toString(QKeySequence::NativeText)));
     PDAPicker->setToolTip(text(PDAPickerTip));

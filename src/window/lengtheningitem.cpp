@@ -41,7 +41,7 @@ void TZelvanTimer::radPickerChanged(PickerChange change)
     const bool byUser = change == PickerChange::UsersRad ||
                         (change == PickerChange::UsersPeriod && PDASeconds != before);
     // What is set while stopped is the user's too, as is what the mode's limits make of it.
-    if (change == PickerChange::UsersRad || StartButton->Tag == 0)
+    if (change == PickerChange::UsersRad || !running())
         m_userRad = PDASeconds;
     if (byUser) {
         // A RAD the user sets during the exercise is theirs: no rise asked for before overrides

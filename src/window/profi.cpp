@@ -41,18 +41,3 @@ void TZelvanTimer::PDAChange4Profi(QObject*)
     applyLayout(ProfiMap::layout(PDASeconds, ExhalationSeconds, MapGroupBox->width()));
     redrawMap();
 }
-
-void ProfiProgress()
-{
-    ZelvanTimer->applyProgress(ZelvanTimer->shownSecond().progress);
-}
-
-void ProfiLights()
-{
-    ZelvanTimer->applyLights(ZelvanTimer->shownSecond().lights);
-}
-
-void ProfiSounds()
-{
-    ZelvanTimer->playSecondCue();
-}

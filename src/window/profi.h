@@ -1,7 +1,9 @@
 #pragma once
 
+#include "window/modeprocedures.h"
+
 // Experienced mode's per-second procedures, for the main window's procedure slots: the gauges,
 // the lamps and the cue of the current second of the act.
-void ProfiProgress();
-void ProfiLights();
-void ProfiSounds();
+inline constexpr void (*ProfiProgress)() = ShownSecondProgress;
+inline constexpr void (*ProfiLights)() = ShownSecondLights;
+inline constexpr void (*ProfiSounds)() = ShownSecondSound;

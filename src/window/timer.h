@@ -72,17 +72,10 @@ public:
     // The exercise clock.
     void TimerTimer(QObject* Sender);
     void StartButtonClick(QObject* Sender);
-    // Starts the cue file `fileName` from the program's folder; EMCIDeviceError if it cannot.
-    void PlayWave(const QString& fileName);
-    void playCue(Cue cue);
-    // Runs a sound procedure's body; a cue that fails stops the exercise once its second has
-    // been told, then says why.
-    void cueGuard(const std::function<void()>& body);
+    // Whether an exercise runs: the Start button's tag, set at Begin and cleared at its end.
+    bool running() const;
 
     // The breathing map panel.
-    void ClearGauges();
-    void ClearLights();
-    void SetLights(QColor shape1, QColor shape2, QColor shape3, QColor shape4);
     void light(Lighting lighting);
     void applyLights(const LampCalls& calls);
     void applyLayout(const MapLayout& layout);
@@ -118,8 +111,6 @@ public:
     // first second, as if the user had set it in the RAD picker at the boundary; nothing
     // withdraws one asked for.
     void setRadAtNextAct(std::optional<int> radSeconds);
-    // Sets the RAD picker as the program does, the mode's limits applied: not the user's edit.
-    void setRad(int radSeconds);
 
     // The display switches.
     void TimeItemClick(QObject* Sender);
@@ -130,11 +121,6 @@ public:
     // Setup, Icon in the panel: the exercise followed from the desktop's panel.
     void PanelIconItemClick(QObject* Sender);
 
-    // On close: writes the settings file.
-    void FormClose(QObject* Sender);
-    // On activation: warns when a cue file is missing from the program's folder, and switches
-    // the sounds off. Returns whether it warned.
-    bool FormActivate(QObject* Sender);
     // Alt+F4, exactly, closes the window from either picker.
     void PickerKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift,
                      Qt::MouseButtons Buttons);
@@ -233,6 +219,22 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Starts the cue file `fileName` from the program's folder; EMCIDeviceError if it cannot.
+    void PlayWave(const QString& fileName);
+    void playCue(Cue cue);
+    // Runs a sound procedure's body; a cue that fails stops the exercise once its second has
+    // been told, then says why.
+    void cueGuard(const std::function<void()>& body);
+    void ClearGauges();
+    void ClearLights();
+    void SetLights(QColor shape1, QColor shape2, QColor shape3, QColor shape4);
+    // Sets the RAD picker as the program does, the mode's limits applied: not the user's edit.
+    void setRad(int radSeconds);
+    // On close: writes the settings file.
+    void FormClose(QObject* Sender);
+    // On activation: warns when a cue file is missing from the program's folder, and switches
+    // the sounds off. Returns whether it warned.
+    bool FormActivate(QObject* Sender);
     void createMenus();
     void createControls();
     void FormCreate();

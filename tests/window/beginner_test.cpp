@@ -27,9 +27,9 @@ TEST_F(Beginner, IsTheModeAWindowOpensIn)
     EXPECT_EQ(window->Period->seconds(), 7);
     EXPECT_EQ(window->ExhalationSeconds, 7);
     EXPECT_EQ(window->PDASeconds, 10);
-    EXPECT_EQ(window->ProgressProc, &BeginnerProgress);
-    EXPECT_EQ(window->LightsProc, &BeginnerLights);
-    EXPECT_EQ(window->SoundProc, &BeginnerSounds);
+    EXPECT_EQ(window->ProgressProc, BeginnerProgress);
+    EXPECT_EQ(window->LightsProc, BeginnerLights);
+    EXPECT_EQ(window->SoundProc, BeginnerSounds);
 
     EXPECT_EQ(window->Gauge1->x(), 5);
     EXPECT_EQ(window->Gauge2->x(), 75);

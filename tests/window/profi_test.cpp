@@ -42,9 +42,9 @@ TEST_F(Profi, EnteringTheModeStartsFromThePeriodBeginnerShowed)
     EXPECT_EQ(window->Gauge2->x(), 5);
     EXPECT_EQ(window->Gauge3->x(), 5);
     gaugesAre({161, 556, 3}, {2, 7, 0});
-    EXPECT_EQ(window->ProgressProc, &ProfiProgress);
-    EXPECT_EQ(window->LightsProc, &ProfiLights);
-    EXPECT_EQ(window->SoundProc, &ProfiSounds);
+    EXPECT_EQ(window->ProgressProc, ProfiProgress);
+    EXPECT_EQ(window->LightsProc, ProfiLights);
+    EXPECT_EQ(window->SoundProc, ProfiSounds);
     // Second 0 is an inhalation second in this mode.
     EXPECT_EQ(window->Shape1->fillColor(), QColor(Colors::Yellow));
 
@@ -71,7 +71,7 @@ TEST_F(Profi, BothPickersRunItsHandlerAndBeginnerTakesTheRadPickerBack)
     EXPECT_EQ(window->ExhalationSeconds, 7);
     EXPECT_EQ(window->Gauge2->x(), 75);
     EXPECT_EQ(window->Gauge3->x(), 75);
-    EXPECT_EQ(window->ProgressProc, &BeginnerProgress);
+    EXPECT_EQ(window->ProgressProc, BeginnerProgress);
     // The Beginner rule now holds for the RAD picker: 2 becomes 3, not the period + 2.
     userSets(window->PDAPicker, 2);
     EXPECT_EQ(window->PDASeconds, 3);

@@ -1,0 +1,11 @@
+#include "listeners/belowmaptext.h"
+
+#include <utility>
+
+void BelowMapText::say(QString text)
+{
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    emit textChanged(m_text);
+}
