@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "app/listeners.h"
 #include "messages/messagebox.h"
 #include "modes/beginnermap.h"
 #include "panel/tagbutton.h"
@@ -40,6 +41,7 @@ void WindowTick(benchmark::State& state)
     WindowServices services;
     services.cuePlayer = &player;
     services.timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"));
+    services.connectListeners = connectListeners;
     TZelvanTimer window(services);
     window.SoundsItem->setChecked(true);
     window.StartButtonClick(window.StartButton);
@@ -60,6 +62,7 @@ void TickHeapGrowth(benchmark::State& state)
     WindowServices services;
     services.cuePlayer = &player;
     services.timeFormat = TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss"));
+    services.connectListeners = connectListeners;
     TZelvanTimer window(services);
     // Its folder has no cue files: the box about them is answered at once.
     SetMessageHook([](MessageKind, const QString&, const QString&) {});

@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/displayopening.h"
+#include "app/listeners.h"
 #include "app/modulefiles.h"
 #include "desktop/closesignals.h"
 #include "desktop/configfolder.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
                                const TimeFormat& timeFormat, QWidget* parent) {
         ShowHistoryFromModule(module, journal, base, pixelsPerInch, timeFormat, parent);
     };
+    services.connectListeners = connectListeners;
     TZelvanTimer window(services);
     // A logout, kill or Ctrl+C closes the window as Alt+F4 does: settings written, a running
     // exercise journalled, the screen-saver hold given back.

@@ -1,4 +1,4 @@
-// What the window does when it becomes active.
+// What the window does when it becomes active, and when it is asked to from the panel.
 #include "window/timer.h"
 
 #include <QAction>
@@ -13,4 +13,16 @@ bool TZelvanTimer::FormActivate(QObject*)
     ShowMessage(MessageKind::Warning, QStringLiteral("Отсутствуют звуковые файлы."));
     SoundsItem->setChecked(false);
     return true;
+}
+
+void TZelvanTimer::showFromPanel(bool orHidden)
+{
+    if (orHidden && isVisible() && isActiveWindow() && !isMinimized()) {
+        hide();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }

@@ -7,8 +7,6 @@
 #include <QMenu>
 
 #include "about/about.h"
-#include "listeners/lengthener.h"
-#include "listeners/sessionkeeper.h"
 #include "panel/lamp.h"
 #include "panel/tagbutton.h"
 #include "panel/timedisplay.h"

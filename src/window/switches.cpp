@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include "core/colors.h"
-#include "listeners/panelicon.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
 #include "panel/timedisplay.h"
@@ -73,5 +72,5 @@ void TZelvanTimer::PanelIconItemClick(QObject*)
 {
     const bool on = !PanelIconItem->isChecked();
     PanelIconItem->setChecked(on);
-    m_panelIcon->setShown(on);
+    emit panelIconSwitched(on);
 }

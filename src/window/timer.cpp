@@ -14,7 +14,6 @@
 
 #include "core/face.h"
 #include "core/scaling.h"
-#include "listeners/panelicon.h"
 #include "messages/messagebox.h"
 #include "panel/belowmapline.h"
 #include "panel/gauge.h"
@@ -79,7 +78,8 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     Timer->start();
 
     new ActivationWatch(this, [this] { return FormActivate(this); });
-    connectListeners();
+    if (m_services.connectListeners)
+        m_services.connectListeners(*this, m_services);
     FormCreate();
 }
 
@@ -135,7 +135,7 @@ void TZelvanTimer::createMenus()
     // The panel icon's item says why it is disabled where the desktop hosts no panel icons; the
     // desktop is asked only once somebody looks.
     SetupItem->setToolTipsVisible(true);
-    connect(SetupItem, &QMenu::aboutToShow, this, [this] { m_panelIcon->lookedAt(); });
+    connect(SetupItem, &QMenu::aboutToShow, this, &TZelvanTimer::panelIconLookedAt);
     SessionItem = item(SetupItem, "SessionItem", &TZelvanTimer::SessionItemClick, false);
     LengtheningItem =
         item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);
@@ -274,7 +274,7 @@ void TZelvanTimer::showEvent(QShowEvent* event)
     m_placed = true;
     // After the first frame: the desktop's panel is asked over the session bus.
     if (PanelIconItem->isChecked())
-        QTimer::singleShot(0, this, [this] { m_panelIcon->setShown(PanelIconItem->isChecked()); });
+        QTimer::singleShot(0, this, [this] { emit panelIconSwitched(PanelIconItem->isChecked()); });
     // The designed size is the outer one, frame included, as far as the window manager has
     // told its frame by now; the window opens in the middle of its screen.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();

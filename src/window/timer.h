@@ -41,7 +41,6 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
 // running exercise without it, telling exerciseEnded itself as the window goes.
 class BelowMapLine;
-class PanelIcon;
 
 class TZelvanTimer : public QMainWindow
 {
@@ -74,6 +73,15 @@ public:
     void StartButtonClick(QObject* Sender);
     // Whether an exercise runs: the Start button's tag, set at Begin and cleared at its end.
     bool running() const;
+    // The interface's language: EnglishBase or RussianBase, as RussianItem's mark says.
+    int languageBase() const;
+    // The phase's name in the interface language, as a screen reader is told it.
+    QString phaseName(Lighting phase) const;
+    // The client area, every control's parent.
+    QWidget* clientArea() const { return m_client; }
+    // Asked from the panel: shown, unminimised, raised and active; or, `orHidden`, hidden where
+    // it is the active window already.
+    void showFromPanel(bool orHidden);
 
     // The breathing map panel.
     void light(Lighting lighting);
@@ -211,6 +219,10 @@ signals:
     void languageChanged(int base);
     void sessionLengthChanged(const SessionLength& length);
     void lengtheningChanged(const Lengthening& lengthening);
+    // Setup, Icon in the panel, switched, or found on at the first frame; and the Setup menu
+    // about to show it, so that the desktop is asked.
+    void panelIconSwitched(bool on);
+    void panelIconLookedAt();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -244,16 +256,10 @@ private:
     void scaleTo(int pixelsPerInch);
     // Every control laid out at a design position, in the order they are created.
     QList<QWidget*> controls() const;
-    // The journal, the screen-saver hold: every listener of the exercise.
-    void connectListeners();
-    // Asked from the panel: shown, unminimised, raised and active; or, `orHidden`, hidden where
-    // it is the active window already.
-    void showFromPanel(bool orHidden);
     QString settingsPath() const;
     void applySettings(const TimerSettings& settings);
     // Base + offset texts on every menu, group box, label and the Start button.
     void applyTexts(int base);
-    int languageBase() const;
     PracticeMode practiceMode() const;
     // Asks the mode for the current second.
     void workOutSecond();
@@ -279,8 +285,6 @@ private:
     // The acts gone through to their last second, an act ending on the second shown included.
     long long actsCompleted() const;
     QString timeText(TimeValue value) const;
-    // The phase's name in the interface language, as a screen reader is told it.
-    QString phaseName(Lighting phase) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
 
@@ -316,7 +320,6 @@ private:
     // returns to this one when it ends; it is the one kept in the settings. A period edit is not
     // a RAD edit and leaves it as it is.
     int m_userRad = 0;
-    PanelIcon* m_panelIcon = nullptr;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;

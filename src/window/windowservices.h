@@ -9,6 +9,7 @@
 
 class CuePlayer;
 class QWidget;
+class TZelvanTimer;
 
 // What the main window takes from the platform, handed in so that tests can choose it.
 struct WindowServices
@@ -30,4 +31,7 @@ struct WindowServices
     std::function<void(const QString& journalPath, int base, int pixelsPerInch,
                        const TimeFormat& timeFormat, QWidget* parent)>
         showHistory;
+    // Connects everything that follows the exercise to the window being made, once its controls
+    // are there and before its settings are applied. Empty: nothing follows it.
+    std::function<void(TZelvanTimer& window, const WindowServices& services)> connectListeners;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "app/listeners.h"
 #include "core/colors.h"
 #include "journal/history.h"
 #include "journal/journalwriter.h"
@@ -45,7 +46,8 @@ void WindowTest::restart(const QString& folder)
                       : !timeLocale.isEmpty() ? TimeFormat::of(QLocale(timeLocale))
                                               : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
         .pixelsPerInch = pixelsPerInch,
-        .showHistory = ShowHistory};
+        .showHistory = ShowHistory,
+        .connectListeners = connectListeners};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();
 }
