@@ -37,7 +37,8 @@ inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 // applies it. The modes reach the window through the global `ZelvanTimer`.
 //
 // What the window does not draw itself (the journal, the screen-saver hold, any other view)
-// listens to the exercise's signals, connected in one place at creation. A listener that ends
+// listens to the exercise's signals, connected in one place at creation (the services'
+// connectListeners), and asks for what it wants through signals of its own. A listener that ends
 // the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
 // running exercise without it, telling exerciseEnded itself as the window goes.
 class BelowMapLine;
