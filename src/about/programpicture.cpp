@@ -1,7 +1,16 @@
 #include "about/programpicture.h"
 
+namespace {
+// Rendered from zelvan.svg when the program is built.
+const QString PictureFile = QStringLiteral(":/zelvan/zelvan.png");
+} // namespace
+
 QPixmap programPicture()
 {
-    // Rendered from zelvan.svg when the program is built.
-    return QPixmap(QStringLiteral(":/zelvan/zelvan.png"));
+    return QPixmap(PictureFile);
+}
+
+QIcon programIcon()
+{
+    return QIcon(PictureFile);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 // The program's own picture, as the About dialog shows it and as the window's icon.
 QPixmap programPicture();
+// The same as an icon, read only when first drawn: made at start, it costs the first frame
+// nothing.
+QIcon programIcon();

@@ -60,8 +60,9 @@ SessionKeeper* connectSession(TZelvanTimer* window, const WindowServices& servic
                      [window, session](const ExerciseSummary& exercise) {
                          session->ended(exercise, window->SoundsItem->isChecked());
                      });
-    QObject::connect(session, &SessionKeeper::textChanged, window->SessionLabel,
-                     [window](const QString& text) { BelowMapLine::say(window->SessionLabel, text); });
+    QObject::connect(
+        session, &SessionKeeper::textChanged, window->SessionLabel,
+        [window](const QString& text) { BelowMapLine::say(window->SessionLabel, text); });
     QObject::connect(session, &SessionKeeper::endRequested, window,
                      [window] { window->endAfterThisSecond(ExerciseEnd::Length); });
     QObject::connect(session, &SessionKeeper::announce, announcer, &PhaseAnnouncer::announce);
@@ -91,10 +92,9 @@ Lengthener* connectLengthener(TZelvanTimer* window, const WindowServices& servic
     QObject::connect(window, &TZelvanTimer::secondShown, lengthener, &Lengthener::second);
     QObject::connect(window, &TZelvanTimer::radChanged, lengthener, &Lengthener::radChanged);
     QObject::connect(window, &TZelvanTimer::exerciseEnded, lengthener, &Lengthener::ended);
-    QObject::connect(lengthener, &Lengthener::textChanged, window->LengtheningLabel,
-                     [window](const QString& text) {
-                         BelowMapLine::say(window->LengtheningLabel, text);
-                     });
+    QObject::connect(
+        lengthener, &Lengthener::textChanged, window->LengtheningLabel,
+        [window](const QString& text) { BelowMapLine::say(window->LengtheningLabel, text); });
     QObject::connect(lengthener, &Lengthener::riseRequested, window,
                      [window](int radSeconds) { window->setRadAtNextAct(radSeconds); });
     QObject::connect(lengthener, &Lengthener::riseWithdrawn, window,
@@ -103,12 +103,12 @@ Lengthener* connectLengthener(TZelvanTimer* window, const WindowServices& servic
     return lengthener;
 }
 
-void connectPanelIcon(TZelvanTimer* window, const WindowServices& services,
-                      SessionKeeper* session, Lengthener* lengthener)
+void connectPanelIcon(TZelvanTimer* window, const WindowServices& services, SessionKeeper* session,
+                      Lengthener* lengthener)
 {
     // The exercise followed from the desktop's panel, while the user switches it on. The texts
     // below the map reach it as they change.
-    auto* icon = new PanelIcon(services.timeFormat, QIcon(programPicture()), window);
+    auto* icon = new PanelIcon(services.timeFormat, programIcon(), window);
     QObject::connect(window, &TZelvanTimer::languageChanged, icon, &PanelIcon::setLanguage);
     QObject::connect(session, &SessionKeeper::textChanged, icon, &PanelIcon::setSessionText);
     QObject::connect(lengthener, &Lengthener::textChanged, icon, &PanelIcon::setLengtheningText);
@@ -160,10 +160,9 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
 
     // Each phase named to a screen reader as it begins.
     auto* announcer = new PhaseAnnouncer(window.clientArea());
-    QObject::connect(&window, &TZelvanTimer::phaseChanged, announcer,
-                     [&window, announcer](Lighting phase) {
-                         announcer->announce(window.phaseName(phase));
-                     });
+    QObject::connect(
+        &window, &TZelvanTimer::phaseChanged, announcer,
+        [&window, announcer](Lighting phase) { announcer->announce(window.phaseName(phase)); });
 
     SessionKeeper* session = connectSession(&window, services, announcer);
     // The caption shows the time of day, so it changes every second for as long as the window

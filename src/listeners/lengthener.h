@@ -48,6 +48,7 @@ private:
 
     TimeFormat m_format;
     int m_languageBase = 0;
+    // The lengthening of the exercises to come, as set while stopped.
     Lengthening m_next;
     bool m_running = false;
     // The setting the running exercise began with, the RAD in force, the acts gone through,
