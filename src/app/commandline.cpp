@@ -52,10 +52,10 @@ bool withoutDisplay(int argc, char* argv[])
     return true;
 }
 
-std::optional<int> answerOptions(int argc, char* argv[])
+CommandLine answerOptions(int argc, char* argv[])
 {
     if (argc < 2)
-        return std::nullopt;
+        return {};
     // The parser's usage text takes the program's name and version from an application object;
     // this one needs no display, and is gone before the window's is made.
     QCoreApplication probe(argc, argv);
@@ -73,6 +73,12 @@ std::optional<int> answerOptions(int argc, char* argv[])
         QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption programme(
+        QStringLiteral("programme"),
+        QStringLiteral("Starts with the programme <name> in force, as if chosen in the User "
+                       "menu: its practice set, beginning where it begins."),
+        QStringLiteral("name"));
+    parser.addOption(programme);
     for (const char* name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -85,7 +91,7 @@ std::optional<int> answerOptions(int argc, char* argv[])
     }
     const auto refuse = [&parser](const QString& why) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
-        return 2;
+        return CommandLine{2, {}};
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(parser.errorText());
@@ -94,23 +100,24 @@ std::optional<int> answerOptions(int argc, char* argv[])
         return refuse(QStringLiteral("Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help))
-        return answer(parser.helpText());
+        return {answer(parser.helpText()), {}};
     if (parser.isSet(version))
-        return answer(
-            QStringLiteral("%1 %2\n").arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION)));
-    return std::nullopt;
+        return {
+            answer(QStringLiteral("%1 %2\n").arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION))),
+            {}};
+    return {std::nullopt, parser.value(programme)};
 }
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+CommandLine answerCommandLine(int argc, char* argv[])
 {
-    const std::optional<int> answered = answerOptions(argc, argv);
-    if (answered || !withoutDisplay(argc, argv))
+    const CommandLine answered = answerOptions(argc, argv);
+    if (answered.answered || !withoutDisplay(argc, argv))
         return answered;
     std::fprintf(stderr,
                  "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "
                  "start %s from a desktop session, or on a virtual screen: xvfb-run -a %s\n",
                  argc > 0 ? argv[0] : "zelvan", argc > 0 ? argv[0] : "zelvan");
-    return 1;
+    return {1, {}};
 }

@@ -2,10 +2,19 @@
 
 #include <optional>
 
+#include <QString>
+
 // The command line, answered before the window (and the display it needs) is made: --help and
 // --version print and end the program with 0, an option it does not know prints why and the
 // usage and ends it with 2. The toolkit's own options (-platform, -style, …) are let through
 // for the application object. Where there is no display to open the window on (and no platform
 // chosen), it says so and how to get one, and ends the program with 1. Empty: go on and show
 // the window. Needs no application object. A display named but not there is DisplayOpening's.
-std::optional<int> answerCommandLine(int argc, char* argv[]);
+struct CommandLine
+{
+    // The program ends with this status.
+    std::optional<int> answered;
+    // --programme NAME: the programme to start with, by name.
+    QString programme;
+};
+CommandLine answerCommandLine(int argc, char* argv[]);

@@ -11,15 +11,22 @@
 #include "desktop/panelhostwatch.h"
 #include "desktop/screenawake.h"
 #include "desktop/xlibbacklog.h"
+#include "dialogs/programmedialog.h"
 #include "journal/exerciserecorder.h"
 #include "journal/journalfile.h"
 #include "listeners/lengthener.h"
 #include "listeners/panelicon.h"
 #include "listeners/phaseannouncer.h"
+#include "listeners/programmekeeper.h"
 #include "listeners/sessionkeeper.h"
+#include "messages/messagebox.h"
 #include "panel/belowmapline.h"
+#include "panel/programmesmenu.h"
 #include "panel/tagbutton.h"
+#include "programmes/programmeshelf.h"
+#include "programmes/startrad.h"
 #include "sound/cueplayer.h"
+#include "texts/texttable.h"
 #include "window/timer.h"
 
 namespace {
@@ -103,8 +110,73 @@ Lengthener* connectLengthener(TZelvanTimer* window, const WindowServices& servic
     return lengthener;
 }
 
+ProgrammeKeeper* connectProgrammes(TZelvanTimer* window, const WindowServices& services)
+{
+    // A practice under a name, kept in a file of its own, that may begin where it ended.
+    const QDir settings(services.settingsFolder);
+    auto* keeper = new ProgrammeKeeper(
+        {.shipped = QDir(services.programFolder).filePath(ShippedProgrammesFolderName),
+         .user = settings.filePath(ProgrammesFolderName),
+         .journal = journalPathIn(services.settingsFolder),
+         .ends = settings.filePath(ProgrammeEndsFileName)},
+        services.timeFormat, window);
+    QObject::connect(window, &TZelvanTimer::languageChanged, keeper, &ProgrammeKeeper::setLanguage);
+    QObject::connect(window, &TZelvanTimer::programmeNamed, keeper,
+                     [keeper](const QString& name) { keeper->choose(name, true); });
+    QObject::connect(window, &TZelvanTimer::practiceSetByHand, keeper, &ProgrammeKeeper::setByHand);
+    QObject::connect(window, &TZelvanTimer::exerciseStarted, keeper, &ProgrammeKeeper::started);
+    QObject::connect(window, &TZelvanTimer::exerciseEnded, keeper, &ProgrammeKeeper::ended);
+    QObject::connect(keeper, &ProgrammeKeeper::inForceChanged, window,
+                     &TZelvanTimer::setProgrammeInForce);
+    QObject::connect(keeper, &ProgrammeKeeper::practiceRequested, window,
+                     &TZelvanTimer::applyPractice);
+    QObject::connect(keeper, &ProgrammeKeeper::startRadChanged, window,
+                     &TZelvanTimer::setProgrammeRad);
+    QObject::connect(
+        keeper, &ProgrammeKeeper::textChanged, window->ProgrammeLabel,
+        [window](const QString& text) { BelowMapLine::say(window->ProgrammeLabel, text); });
+    QObject::connect(keeper, &ProgrammeKeeper::told, window,
+                     [](const QString& message) { ShowMessage(MessageKind::Error, message); });
+
+    ProgrammesMenu* menu = window->ProgrammesItem;
+    QObject::connect(keeper, &ProgrammeKeeper::listChanged, menu, &ProgrammesMenu::setList);
+    // What another instance saved or deleted shows as soon as anyone looks.
+    QObject::connect(menu, &QMenu::aboutToShow, keeper, &ProgrammeKeeper::refresh);
+    QObject::connect(menu, &ProgrammesMenu::chosen, keeper, [keeper](const QString& name) {
+        if (name.isEmpty())
+            keeper->chooseNone();
+        else
+            keeper->choose(name);
+    });
+    QObject::connect(menu, &ProgrammesMenu::saveAsRequested, window, [window, keeper] {
+        if (const auto answer = askNewProgramme(keeper->shelf(), window->languageBase(),
+                                                window->pixelsPerInch(), window))
+            keeper->save(answer->name, answer->start, answer->stepBackSeconds, window->practice());
+    });
+    QObject::connect(menu, &ProgrammesMenu::renameRequested, window, [window, keeper] {
+        if (const Programme* programme = keeper->inForce())
+            if (const auto name =
+                    askProgrammeName(keeper->shelf(), programme->name, window->languageBase(),
+                                     window->pixelsPerInch(), window))
+                keeper->rename(*name);
+    });
+    QObject::connect(menu, &ProgrammesMenu::deleteRequested, window, [window, keeper] {
+        const Programme* programme = keeper->inForce();
+        if (!programme)
+            return;
+        const int base = window->languageBase();
+        const QString question =
+            LoadText(base + TextOffset::DeleteProgrammeAsk).arg(programme->shownName(base));
+        if (AskChoice(
+                MessageKind::Warning, ApplicationTitle, question,
+                {LoadText(base + TextOffset::SessionOK), LoadText(base + TextOffset::Cancel)}) == 0)
+            keeper->remove();
+    });
+    return keeper;
+}
+
 void connectPanelIcon(TZelvanTimer* window, const WindowServices& services, SessionKeeper* session,
-                      Lengthener* lengthener)
+                      Lengthener* lengthener, ProgrammeKeeper* programmes)
 {
     // The exercise followed from the desktop's panel, while the user switches it on. The texts
     // below the map reach it as they change.
@@ -125,6 +197,12 @@ void connectPanelIcon(TZelvanTimer* window, const WindowServices& services, Sess
                      });
     QObject::connect(icon, &PanelIcon::beginOrStopRequested, window->StartButton,
                      &QPushButton::click);
+    QObject::connect(programmes, &ProgrammeKeeper::listChanged, icon, &PanelIcon::setProgrammes);
+    QObject::connect(icon, &PanelIcon::programmeRequested, window,
+                     [window, programmes](const QString& name) {
+                         if (!window->running() && programmes->choose(name))
+                             window->StartButton->click();
+                     });
     // A hidden window closes too, as Alt+F4 closes it; after the panel's call has been answered,
     // so that the program never ends inside it.
     QObject::connect(icon, &PanelIcon::quitRequested, window, &QWidget::close,
@@ -169,5 +247,6 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
     // lives.
     new XlibBacklog(&window);
     Lengthener* lengthener = connectLengthener(&window, services, announcer);
-    connectPanelIcon(&window, services, session, lengthener);
+    ProgrammeKeeper* programmes = connectProgrammes(&window, services);
+    connectPanelIcon(&window, services, session, lengthener, programmes);
 }

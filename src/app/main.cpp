@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include "desktop/configfolder.h"
 #include "desktop/sessionbus.h"
 #include "journal/historyloader.h"
+#include "programmes/programmeshelf.h"
 #include "sound/lazycueplayer.h"
 #include "window/timer.h"
 
@@ -36,8 +38,9 @@ int main(int argc, char* argv[])
     // A write past a file-size limit fails with EFBIG and is reported as any failed write is,
     // rather than ending the program with the settings unwritten.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const std::optional<int> answered = answerCommandLine(argc, argv))
-        return *answered;
+    const CommandLine commandLine = answerCommandLine(argc, argv);
+    if (commandLine.answered)
+        return *commandLine.answered;
     // A healthy bus says hello within a few milliseconds, long before the window is made; one
     // that has not by then is taken for none.
     const auto started = std::chrono::steady_clock::now();
@@ -68,6 +71,22 @@ int main(int argc, char* argv[])
 #else
     services.settingsFolder = services.programFolder;
 #endif
+    // A programme asked for by name that is not there is said at once, before any window.
+    if (!commandLine.programme.isEmpty()) {
+        const ProgrammeShelf shelf =
+            readProgrammeShelf(QDir(services.programFolder).filePath(ShippedProgrammesFolderName),
+                               QDir(services.settingsFolder).filePath(ProgrammesFolderName));
+        if (!shelf.find(commandLine.programme)) {
+            QStringList names;
+            for (const Programme& programme : shelf.programmes)
+                names << programme.name;
+            std::fprintf(stderr, "%s: no programme named '%s'. The programmes: %s.\n",
+                         qPrintable(ApplicationTitle), qPrintable(commandLine.programme),
+                         qPrintable(names.isEmpty() ? QStringLiteral("none") : names.join(", ")));
+            return 2;
+        }
+        services.programme = commandLine.programme;
+    }
     LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(SoundModuleFile));
     services.cuePlayer = &cuePlayer;
     services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModuleFile)](

@@ -29,6 +29,9 @@ struct JournalEntry
     // The longest RAD at which a whole act of it was breathed, 0 for none; a line written before
     // the journal kept it has none.
     std::optional<int> radReachedSeconds;
+    // The name of the programme in force at the start; empty for none, and of a line written
+    // before the journal kept it.
+    QString programme;
 
     int radAtStart() const { return radStartSeconds.value_or(radSeconds); }
     // The longest RAD at which it went through a whole act, if it went through one. Of a line
@@ -55,6 +58,7 @@ struct JournalEntry
                 exercise.length,
                 exercise.end,
                 exercise.radStartSeconds,
-                exercise.radReachedSeconds};
+                exercise.radReachedSeconds,
+                exercise.programme};
     }
 };

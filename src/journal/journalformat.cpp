@@ -7,13 +7,15 @@
 #include <optional>
 
 #include "core/timevalue.h"
+#include "journal/csvfield.h"
 
 namespace {
 
 constexpr std::string_view BeginnerName = "beginner";
 constexpr std::string_view ExperiencedName = "experienced";
 // The fields every line has, those of the length and the end after them, the RAD at the start
-// after those, and the RAD reached last.
+// after those, and the RAD reached after it; the programme's name, the only field that may be
+// quoted, follows them.
 constexpr int RequiredFields = 6;
 constexpr int EndedFields = 8;
 constexpr int StartedFields = 9;
@@ -37,11 +39,13 @@ template <typename Number> std::optional<Number> wholeNumber(std::string_view te
     return value;
 }
 
-// The first FieldCount fields of a line; those after them are neither split nor kept.
+// The first FieldCount fields of a line, and what follows the comma after them: the programme's
+// field, and those a later version may add, which are neither split nor kept.
 struct Fields
 {
     std::array<std::string_view, FieldCount> field;
     int count = 0;
+    std::optional<std::string_view> rest;
 };
 
 Fields fieldsOf(std::string_view line)
@@ -51,10 +55,25 @@ Fields fieldsOf(std::string_view line)
         const auto comma = line.find(',');
         fields.field[std::size_t(fields.count++)] = line.substr(0, comma);
         if (comma == std::string_view::npos)
-            break;
+            return fields;
         line.remove_prefix(comma + 1);
     }
+    fields.rest = line;
     return fields;
+}
+
+// Where the record that opens `text` ends: at its line end, or past the line breaks a quoted
+// programme's name holds.
+std::size_t recordEnd(std::string_view text)
+{
+    const std::size_t lineEnd = text.find('\n');
+    const Fields fields = fieldsOf(text.substr(0, lineEnd));
+    if (!fields.rest || !fields.rest->starts_with('"'))
+        return lineEnd;
+    std::string_view rest = text.substr(std::size_t(fields.rest->data() - text.data()));
+    if (!takeCsvField(rest))
+        return lineEnd;
+    return text.find('\n', text.size() - rest.size());
 }
 
 std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
@@ -103,6 +122,13 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
         entry.radStartSeconds = wholeNumber(field[8], SecondsPerDay - 1);
     if (entry.radStartSeconds && fields.count >= FieldCount)
         entry.radReachedSeconds = wholeNumber(field[9], SecondsPerDay - 1);
+    if (entry.radReachedSeconds && fields.rest) {
+        std::string_view rest = *fields.rest;
+        const std::optional<std::string> programme = takeCsvField(rest);
+        if (!programme)
+            return std::nullopt;
+        entry.programme = QString::fromStdString(*programme);
+    }
     return entry;
 }
 
@@ -141,6 +167,10 @@ std::string journalLine(const JournalEntry& entry)
             if (entry.radReachedSeconds) {
                 line += ',';
                 line += std::to_string(*entry.radReachedSeconds);
+                if (!entry.programme.isEmpty()) {
+                    line += ',';
+                    line += csvField(entry.programme.toStdString());
+                }
             }
         }
     }
@@ -152,7 +182,7 @@ JournalContents parseJournal(std::string_view text, QDate today)
 {
     JournalContents contents;
     while (!text.empty()) {
-        const auto end = text.find('\n');
+        const auto end = recordEnd(text);
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         // A file edited on another system may end its lines in CR LF.

@@ -11,17 +11,19 @@
 
 // journal.csv: a header line, then one line per exercise, oldest first:
 //   start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,
-//   rad_reached_seconds
-//   2026-12-16T07:30:05+03:00,beginner,12,7,600,55,10min,length,10,12
+//   rad_reached_seconds,programme
+//   2026-12-16T07:30:05+03:00,beginner,12,7,600,55,10min,length,10,12,Evening path
 // The session length is empty when none was set; the end is stop, cue, close or length; the RAD
 // at the start differs from rad_seconds, the RAD at the end, where the breath was lengthened;
-// the RAD reached is the longest at which a whole act was breathed, 0 for none. Lines written
-// before the last four columns were kept end after acts, those written before the last two after
-// the end, and those written before the last one after the RAD at the start; all read as they
-// always did.
+// the RAD reached is the longest at which a whole act was breathed, 0 for none; the programme is
+// the name of the one in force at the start, as a CSV field (quoted where it holds a comma, a
+// quote or a line break), and is left out, with its comma, for none. Lines written before the
+// last five columns were kept end after acts, those written before the last three after the end,
+// those written before the last two after the RAD at the start, and those written before the last
+// one after the RAD reached; all read as they always did, of no programme.
 inline constexpr std::string_view JournalHeader =
     "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,"
-    "rad_reached_seconds";
+    "rad_reached_seconds,programme";
 
 // The line of one exercise, its line end included.
 std::string journalLine(const JournalEntry& entry);
@@ -60,8 +62,9 @@ inline constexpr long long LongestExerciseSeconds = 100LL * 24 * 60 * 60;
 inline constexpr int DaysAheadAllowed = 1;
 
 // Reads every exercise it can, as of the local date `today`. A length and an end that do not
-// read as such are taken for none, and fields after the tenth, which a later version may add,
-// are ignored without being kept, so a line of any width costs nothing for its width; a header may
-// stand on any line, as when two programs began the file at once. A last line without its line end
+// read as such are taken for none, and fields after the eleventh, which a later version may add,
+// are ignored without being kept, so a line of any width costs nothing for its width; a programme's
+// field that is quoted but not closed makes its line no exercise. A header may stand on any line,
+// as when two programs began the file at once. A last line without its line end
 // is no exercise yet: it may have been cut short.
 JournalContents parseJournal(std::string_view text, QDate today);

@@ -8,6 +8,7 @@
 #include "core/timevalue.h"
 #include "listeners/phasepicture.h"
 #include "messages/messagebox.h"
+#include "panel/programmesmenu.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
@@ -17,6 +18,10 @@ PanelIcon::PanelIcon(TimeFormat format, QIcon programIcon, QObject* parent)
 {
     m_beginOrStop = m_menu->addAction(QString());
     connect(m_beginOrStop, &QAction::triggered, this, &PanelIcon::beginOrStopRequested);
+    m_programmes = new ProgrammesMenu(ProgrammesMenu::Kind::Beginning, m_menu.get());
+    m_programmes->menuAction()->setEnabled(false);
+    m_menu->addMenu(m_programmes);
+    connect(m_programmes, &ProgrammesMenu::chosen, this, &PanelIcon::programmeRequested);
     m_show = m_menu->addAction(QString());
     connect(m_show, &QAction::triggered, this, [this] { emit windowRequested(false); });
     m_menu->addSeparator();
@@ -130,6 +135,12 @@ void PanelIcon::second(const ExerciseSecond& second)
     showTexts();
 }
 
+void PanelIcon::setProgrammes(const ProgrammeList& list)
+{
+    m_programmes->setList(list);
+    m_programmes->menuAction()->setEnabled(!m_second && !m_programmes->isEmpty());
+}
+
 void PanelIcon::ended()
 {
     m_second.reset();
@@ -142,11 +153,15 @@ void PanelIcon::refresh()
     if (m_languageBase == 0)
         return;
     const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
-    const QStringList menu = withMnemonics(
-        {text(m_second ? StopText : BeginText), text(PanelShowWindow), text(PanelQuit)});
+    const QStringList menu =
+        withMnemonics({text(m_second ? StopText : BeginText), text(PanelProgrammes),
+                       text(PanelShowWindow), text(PanelQuit)});
     m_beginOrStop->setText(menu[0]);
-    m_show->setText(menu[1]);
-    m_quit->setText(menu[2]);
+    m_programmes->setTitle(menu[1]);
+    m_programmes->setLanguage(m_languageBase);
+    m_programmes->menuAction()->setEnabled(!m_second && !m_programmes->isEmpty());
+    m_show->setText(menu[2]);
+    m_quit->setText(menu[3]);
     const bool available = m_available.value_or(true);
     emit switchAvailable(available, available ? QString() : text(PanelIconUnavailable));
     if (shown()) {

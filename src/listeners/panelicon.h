@@ -11,9 +11,11 @@
 
 #include "core/timeformat.h"
 #include "modes/exercise.h"
+#include "programmes/programmelist.h"
 
 class QAction;
 class QMenu;
+class ProgrammesMenu;
 class QSystemTrayIcon;
 
 // The exercise followed from the desktop's panel, with the window behind others or hidden: an
@@ -66,6 +68,8 @@ public:
     // What the window says below the map of the session and of the lengthening, if anything.
     void setSessionText(const QString& text);
     void setLengtheningText(const QString& text);
+    // The programmes its menu offers to begin, while stopped.
+    void setProgrammes(const ProgrammeList& list);
 
     void started(int radSeconds);
     void second(const ExerciseSecond& second);
@@ -80,6 +84,8 @@ signals:
     void switchAvailable(bool available, const QString& why);
     // What the icon's menu and a click ask of the window.
     void beginOrStopRequested();
+    // The programme of this name is to be chosen and begun.
+    void programmeRequested(const QString& name);
     void quitRequested();
     // Shown, unminimised and raised; `orHidden`: or hidden, where it is the active window.
     void windowRequested(bool orHidden);
@@ -107,6 +113,7 @@ private:
     std::unique_ptr<QMenu> m_menu;
     QAction* m_beginOrStop = nullptr;
     QAction* m_show = nullptr;
+    ProgrammesMenu* m_programmes = nullptr;
     QAction* m_quit = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     // The latest second of the running exercise; none while stopped.

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <QString>
 
 #include "modes/breathing.h"
 #include "modes/sessionlength.h"
@@ -57,6 +58,8 @@ struct ExerciseSummary
     // The longest RAD at which it went through a whole act; 0 when it went through none. A RAD
     // set, or risen to, but never breathed to an act's last second is not reached.
     int radReachedSeconds = 0;
+    // The programme in force when it began, by name; empty for none.
+    QString programme;
 
     bool operator==(const ExerciseSummary&) const = default;
 };

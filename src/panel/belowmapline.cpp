@@ -68,4 +68,8 @@ void BelowMapLine::arrange()
         // At once: the layout has already laid the labels out the other way for this change.
         m_layout->activate();
     }
+    if (const int wanted = sizeHint().height(); wanted != m_heightWanted) {
+        m_heightWanted = wanted;
+        emit heightWanted(wanted);
+    }
 }

@@ -22,6 +22,11 @@ public:
     // `text` in `label`, one of the line's, which shows only while there is something to say.
     static void say(QLabel* label, const QString& text);
 
+signals:
+    // The height it needs changed: its labels came to stand otherwise, or fewer or more of them
+    // show.
+    void heightWanted(int height);
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -33,4 +38,5 @@ private:
     QBoxLayout* m_layout;
     // The room between the labels when they stand side by side.
     int m_between = 0;
+    int m_heightWanted = 0;
 };

@@ -1,15 +1,13 @@
 #include "settings/settingsfile.h"
 
 #include <array>
-#include <cerrno>
 #include <string>
 #include <variant>
-
-#include <QSaveFile>
 
 #include "core/exception.h"
 #include "core/regularfile.h"
 #include "core/timevalue.h"
+#include "core/wholefile.h"
 #include "settings/inidocument.h"
 #include "settings/inivalue.h"
 #include "texts/texttable.h"
@@ -54,6 +52,11 @@ constexpr std::array Keys{
         &TimerSettings::keepLengtheningKeys},
 };
 
+// The programme in force: a name, not a number, so not one of the table's keys. Written only
+// once a programme has been chosen, as the keys written once set are.
+constexpr const char* ProgrammeSection = "User";
+constexpr const char* ProgrammeKey = "Programme";
+
 // The durations are times of day: a value a time picker cannot hold takes the default.
 bool holdsTimeOfDay(int seconds)
 {
@@ -81,6 +84,7 @@ TimerSettings parseSettings(const std::string& bytes)
             settings.*std::get<BooleanField>(key.field) = *value != 0;
         }
     }
+    settings.programme = ini.value(ProgrammeSection, ProgrammeKey).value_or(std::string());
     return settings;
 }
 
@@ -99,6 +103,8 @@ std::string withSettings(std::string bytes, const TimerSettings& settings)
             continue;
         ini.setValue(key.section, key.name, std::to_string(value));
     }
+    if (!settings.programme.empty() || ini.value(ProgrammeSection, ProgrammeKey))
+        ini.setValue(ProgrammeSection, ProgrammeKey, settings.programme);
     return ini.bytes();
 }
 
@@ -124,18 +130,6 @@ void writeSettings(const QString& path, const TimerSettings& settings)
     // would be lost, and every later close would fail.
     if (static_cast<long long>(text.size()) > LargestSettingsFile)
         throw EIniFileException(path, TextOffset::LargerThanLimit);
-    // Unbuffered, so that a full disk fails the write itself rather than a flush nobody checks;
-    // a file that was not written whole is never put in place of the old one, and its temporary
-    // copy goes with the QSaveFile.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EIniFileException(path, file.errorString());
-    errno = 0;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        // The system's reason, which the file's own error string does not always keep.
-        throw EIniFileException(path, errno != 0 ? qt_error_string(errno) : file.errorString());
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw EIniFileException(path, file.errorString());
+    if (const auto failure = writeWholeFile(path, text))
+        throw EIniFileException(path, *failure);
 }

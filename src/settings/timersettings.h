@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The values kept between runs, as the window applies them at start-up. The defaults are
 // what a first start without a settings file gets.
 struct TimerSettings
@@ -27,6 +29,8 @@ struct TimerSettings
     // a lengthening can take (no number, or out of range), so the lengthening is off, and what
     // the user wrote is not replaced by anything they did not set.
     bool keepLengtheningKeys = false;
+    // The name of the programme in force, as UTF-8; empty for none, the settings as set by hand.
+    std::string programme;
 
     bool operator==(const TimerSettings&) const = default;
 };

@@ -134,7 +134,42 @@ inline constexpr int AboutLineCount = 57;
 inline constexpr int LengtheningSetEveryAct = 158;
 inline constexpr int SecondsCount = 159;
 inline constexpr int LengtheningTargetTooShort = 160;
-inline constexpr int LastOffset = 160;
+// Programmes: the User menu's submenu and its items, a file that holds none (%1 its name, %2
+// why), what the line below the map says (%1 the programme, %2 the RAD it begins at), the dialogs
+// that save and rename one and why their OK waits (%1 the longest name), the question before a
+// deletion (%1 the programme), History's choice of one, and the panel icon's menu of them.
+inline constexpr int ProgrammesSubmenu = 161;
+inline constexpr int ProgrammeNone = 162;
+inline constexpr int ProgrammeSaveAs = 163;
+inline constexpr int ProgrammeRename = 164;
+inline constexpr int ProgrammeDelete = 165;
+inline constexpr int ProgrammePartlyRead = 166;
+inline constexpr int ProgrammeBroken = 167;
+inline constexpr int NotAProgrammeFile = 168;
+inline constexpr int ProgrammeNoName = 169;
+inline constexpr int ProgrammeSameName = 170;
+inline constexpr int ProgrammeInForce = 171;
+inline constexpr int ProgrammeStartsAt = 172;
+inline constexpr int ProgrammeGone = 173;
+inline constexpr int SaveProgrammeCaption = 174;
+inline constexpr int ProgrammeNameLabel = 175;
+inline constexpr int ProgrammeStartOwn = 176;
+inline constexpr int ProgrammeStartEnded = 177;
+inline constexpr int ProgrammeStepBack = 178;
+inline constexpr int ProgrammeNameEmpty = 179;
+inline constexpr int ProgrammeNameTooLong = 180;
+inline constexpr int ProgrammeNameBadChar = 181;
+inline constexpr int ProgrammeNameBlanks = 182;
+inline constexpr int ProgrammeNameDots = 183;
+inline constexpr int ProgrammeNameShipped = 184;
+inline constexpr int ProgrammeNameReplaces = 185;
+inline constexpr int RenameProgrammeCaption = 186;
+inline constexpr int DeleteProgrammeAsk = 187;
+inline constexpr int ProgrammeNameTaken = 188;
+inline constexpr int HistoryProgrammeLabel = 189;
+inline constexpr int HistoryAllProgrammes = 190;
+inline constexpr int PanelProgrammes = 191;
+inline constexpr int LastOffset = 191;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

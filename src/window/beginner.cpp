@@ -9,10 +9,12 @@
 #include "panel/timepicker.h"
 #include "window/timer.h"
 
-void TZelvanTimer::BeginnerItemClick(QObject*)
+void TZelvanTimer::BeginnerItemClick(QObject* Sender)
 {
     if (BeginnerItem->isChecked())
         return;
+    if (Sender == BeginnerItem)
+        practiceChangedByHand();
     BeginnerItem->setChecked(true);
     ProfiItem->setChecked(false);
     ExhTimeLabel->setEnabled(false);

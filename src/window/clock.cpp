@@ -123,6 +123,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         m_radReached = 0;
         m_actEndShown = false;
         m_radAtBegin = m_userRad = PDASeconds;
+        m_programmeAtBegin = m_programme;
         m_radAtNextAct.reset();
         m_phase = Lighting::Inhalation;
         emit exerciseStarted();
@@ -150,7 +151,8 @@ ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
             .length = m_sessionLength,
             .radStartSeconds = m_radAtBegin,
             // An exercise that ends on an act's last second reaches that act's RAD.
-            .radReachedSeconds = std::max(m_radReached, m_actEndShown ? CycleSecond : 0)};
+            .radReachedSeconds = std::max(m_radReached, m_actEndShown ? CycleSecond : 0),
+            .programme = m_programmeAtBegin};
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)

@@ -72,6 +72,7 @@ void TZelvanTimer::FormClose(QObject*)
     settings.lengtheningEveryActs = m_lengthening.everyActs;
     settings.lengtheningTarget = m_lengthening.target;
     settings.keepLengtheningKeys = m_keepLengtheningKeys;
+    settings.programme = m_programme.toStdString();
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);

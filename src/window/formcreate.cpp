@@ -30,7 +30,13 @@ void TZelvanTimer::FormCreate()
         // brings down the Wayland input context of a compositor without a seat.)
         PDAPicker->setCurrentSection(QDateTimeEdit::SecondSection);
         Period->setCurrentSection(QDateTimeEdit::SecondSection);
-        applySettings(readSettings(settingsPath()));
+        const TimerSettings settings = readSettings(settingsPath());
+        applySettings(settings);
+        const QString programme = !m_services.programme.isEmpty()
+                                      ? m_services.programme
+                                      : QString::fromStdString(settings.programme);
+        if (!programme.isEmpty())
+            emit programmeNamed(programme);
     } catch (const Exception& e) {
         ShowException(e.message());
     }

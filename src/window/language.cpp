@@ -8,6 +8,7 @@
 
 #include "about/about.h"
 #include "panel/lamp.h"
+#include "panel/programmesmenu.h"
 #include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
 #include "panel/timepicker.h"
@@ -86,9 +87,10 @@ void TZelvanTimer::applyTexts(int base)
     const auto text = [base](int offset) { return LoadText(base + offset); };
     setMenuTexts({UserItem->menuAction(), SetupItem->menuAction(), HelpItem->menuAction()},
                  {text(UserMenu), text(SetupMenu), text(HelpMenu)});
-    setMenuTexts({BeginnerItem, ProfiItem, HistoryItem},
+    setMenuTexts({BeginnerItem, ProfiItem, ProgrammesItem->menuAction(), HistoryItem},
                  {text(TextOffset::BeginnerItem), text(TextOffset::ProfiItem),
-                  text(TextOffset::HistoryItem)});
+                  text(ProgrammesSubmenu), text(TextOffset::HistoryItem)});
+    ProgrammesItem->setLanguage(base);
     setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, PanelIconItem,
                   SessionItem, LengtheningItem, LanguageItem->menuAction()},
                  {text(TextOffset::TimeItem), text(TextOffset::SecondsItem),
@@ -114,7 +116,7 @@ void TZelvanTimer::applyTexts(int base)
         text(StartShortcutTip).arg(StartShortcut.toString(QKeySequence::NativeText)));
     PDAPicker->setToolTip(text(PDAPickerTip));
     Period->setToolTip(text(PeriodTip));
-    for (QLabel* line : {SessionLabel, LengtheningLabel})
+    for (QLabel* line : {ProgrammeLabel, SessionLabel, LengtheningLabel})
         line->setToolTip(text(BelowMapTip));
 
     // What a screen reader calls the elements that only show: the displays by their boxes'

@@ -11,8 +11,10 @@
 void TZelvanTimer::LengtheningItemClick(QObject*)
 {
     if (const auto chosen = askLengthening(m_lengthening, usersRad(), m_services.timeFormat,
-                                           languageBase(), m_pixelsPerInch, this))
+                                           languageBase(), m_pixelsPerInch, this)) {
         setLengthening(*chosen);
+        practiceChangedByHand();
+    }
 }
 
 void TZelvanTimer::setLengthening(const Lengthening& lengthening)
@@ -43,6 +45,8 @@ void TZelvanTimer::radPickerChanged(PickerChange change)
     // What is set while stopped is the user's too, as is what the mode's limits make of it.
     if (change == PickerChange::UsersRad || !running())
         m_userRad = PDASeconds;
+    if (change != PickerChange::Program)
+        practiceChangedByHand();
     if (byUser) {
         // A RAD the user sets during the exercise is theirs: no rise asked for before overrides
         // it, and the lengthening asks again from it, so it is told even where the mode's limits

@@ -10,10 +10,12 @@
 #include "panel/timepicker.h"
 #include "window/timer.h"
 
-void TZelvanTimer::ProfiItemClick(QObject*)
+void TZelvanTimer::ProfiItemClick(QObject* Sender)
 {
     if (ProfiItem->isChecked())
         return;
+    if (Sender == ProfiItem)
+        practiceChangedByHand();
     ProfiItem->setChecked(true);
     BeginnerItem->setChecked(false);
     ExhTimeLabel->setEnabled(true);

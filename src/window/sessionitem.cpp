@@ -6,8 +6,10 @@
 void TZelvanTimer::SessionItemClick(QObject*)
 {
     if (const auto length =
-            askSessionLength(m_sessionLength, languageBase(), m_pixelsPerInch, this))
+            askSessionLength(m_sessionLength, languageBase(), m_pixelsPerInch, this)) {
         setSessionLength(*length);
+        practiceChangedByHand();
+    }
 }
 
 void TZelvanTimer::setSessionLength(const SessionLength& length)

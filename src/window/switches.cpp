@@ -62,10 +62,12 @@ void TZelvanTimer::ProgressItemClick(QObject*)
         ProgressProc();
 }
 
-void TZelvanTimer::SoundsItemClick(QObject*)
+void TZelvanTimer::SoundsItemClick(QObject* Sender)
 {
     // A cue already playing plays on.
     SoundsItem->setChecked(!SoundsItem->isChecked());
+    if (Sender == SoundsItem)
+        practiceChangedByHand();
 }
 
 void TZelvanTimer::PanelIconItemClick(QObject*)

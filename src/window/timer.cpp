@@ -18,6 +18,7 @@
 #include "panel/belowmapline.h"
 #include "panel/gauge.h"
 #include "panel/lamp.h"
+#include "panel/programmesmenu.h"
 #include "panel/tagbutton.h"
 #include "panel/timedisplay.h"
 #include "panel/timepicker.h"
@@ -120,6 +121,9 @@ void TZelvanTimer::createMenus()
     UserItem = menu(MainMenu1->addMenu(QString()), "UserItem");
     BeginnerItem = item(UserItem, "BeginnerItem", &TZelvanTimer::BeginnerItemClick, true);
     ProfiItem = item(UserItem, "ProfiItem", &TZelvanTimer::ProfiItemClick, true);
+    ProgrammesItem = new ProgrammesMenu(ProgrammesMenu::Kind::Managing, UserItem);
+    ProgrammesItem->setObjectName(QStringLiteral("ProgrammesItem"));
+    UserItem->addMenu(ProgrammesItem);
     UserItem->addSeparator();
     HistoryItem = item(UserItem, "HistoryItem", &TZelvanTimer::HistoryItemClick, false);
 
@@ -157,15 +161,19 @@ void TZelvanTimer::createControls()
     m_client->setFixedSize(ClientSize);
     scroll->setWidget(m_client);
     // The line the window leaves free below the map, for what the exercise has to say beyond
-    // it: the session, then the lengthening. Each shows only when it says something, and the
-    // line takes no room when neither does, so that the client keeps all of it otherwise.
+    // it: the programme in force, the session, then the lengthening. Each shows only when it
+    // says something, and the line takes no room when none does, so that the client keeps all of
+    // it otherwise.
+    ProgrammeLabel = new QLabel;
+    ProgrammeLabel->setObjectName(QStringLiteral("ProgrammeLabel"));
     SessionLabel = new QLabel;
     SessionLabel->setObjectName(QStringLiteral("SessionLabel"));
     LengtheningLabel = new QLabel;
     LengtheningLabel->setObjectName(QStringLiteral("LengtheningLabel"));
-    m_belowMap = new BelowMapLine({SessionLabel, LengtheningLabel}, central);
+    m_belowMap = new BelowMapLine({ProgrammeLabel, SessionLabel, LengtheningLabel}, central);
     m_belowMap->setObjectName(QStringLiteral("BelowMap"));
     m_belowMap->setSpacing(MapLeft, BelowMapSpacing);
+    connect(m_belowMap, &BelowMapLine::heightWanted, this, &TZelvanTimer::fitBelowMap);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -281,6 +289,22 @@ void TZelvanTimer::showEvent(QShowEvent* event)
     resize(OuterSize.shrunkBy(frame));
     const QRect available = screen()->availableGeometry();
     move(available.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
+    m_designedHeight = m_fittedHeight = height();
+    fitBelowMap();
+}
+
+void TZelvanTimer::fitBelowMap()
+{
+    if (!m_placed || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int frame = frameGeometry().height() - height();
+    const int room = screen()->availableGeometry().height() - frame;
+    const int wanted = std::min(room, menuBar()->sizeHint().height() + m_client->height() +
+                                          m_belowMap->sizeHint().height());
+    const int fitted = std::max(m_designedHeight, wanted);
+    if (height() < wanted || (height() == m_fittedHeight && height() != fitted))
+        resize(width(), fitted);
+    m_fittedHeight = height();
 }
 
 bool TZelvanTimer::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@
 #include "modes/exercise.h"
 #include "modes/lengthening.h"
 #include "modes/modemap.h"
+#include "programmes/programme.h"
 #include "settings/timersettings.h"
 #include "sound/cue.h"
 #include "window/windowservices.h"
@@ -25,6 +26,7 @@ class QMenuBar;
 class QTimer;
 class Gauge;
 class Lamp;
+class ProgrammesMenu;
 class TagButton;
 class TimeDisplay;
 class TimePicker;
@@ -78,6 +80,8 @@ public:
     int languageBase() const;
     // The phase's name in the interface language, as a screen reader is told it.
     QString phaseName(Lighting phase) const;
+    // The screen resolution the window was laid out for, which its dialogs take too.
+    int pixelsPerInch() const { return m_pixelsPerInch; }
     // The client area, every control's parent.
     QWidget* clientArea() const { return m_client; }
     // Asked from the panel: shown, unminimised, raised and active; or, `orHidden`, hidden where
@@ -121,6 +125,16 @@ public:
     // withdraws one asked for.
     void setRadAtNextAct(std::optional<int> radSeconds);
 
+    // The programmes: the practice the controls set now, set all at once as if by hand (while
+    // stopped); the programme in force, by name, empty for none, journalled with the exercises
+    // that begin under it and kept in the settings; and the RAD its next exercise begins at, as
+    // the user's own, the map left as it is.
+    Practice practice() const;
+    void applyPractice(const Practice& practice);
+    const QString& programmeInForce() const { return m_programme; }
+    void setProgrammeInForce(const QString& name);
+    void setProgrammeRad(int radSeconds);
+
     // The display switches.
     void TimeItemClick(QObject* Sender);
     void SecondsItemClick(QObject* Sender);
@@ -147,6 +161,7 @@ public:
     QMenu* UserItem = nullptr;
     QAction* BeginnerItem = nullptr;
     QAction* ProfiItem = nullptr;
+    ProgrammesMenu* ProgrammesItem = nullptr;
     QAction* HistoryItem = nullptr;
     QMenu* SetupItem = nullptr;
     QAction* TimeItem = nullptr;
@@ -188,7 +203,8 @@ public:
     QLabel* DrawInLabel = nullptr;
     // Below the map, where the window leaves a line free, each hidden while it has nothing to
     // say: what is left of a session with a length, the length set, or that it is complete; and
-    // how the breath is being lengthened.
+    // how the breath is being lengthened; and before them, the programme in force.
+    QLabel* ProgrammeLabel = nullptr;
     QLabel* SessionLabel = nullptr;
     QLabel* LengtheningLabel = nullptr;
 
@@ -224,6 +240,10 @@ signals:
     // about to show it, so that the desktop is asked.
     void panelIconSwitched(bool on);
     void panelIconLookedAt();
+    // The settings, or the command line, name the programme to be in force, once at creation once
+    // the settings are applied; and the user changed one of a practice's settings by hand since.
+    void programmeNamed(const QString& name);
+    void practiceSetByHand();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -288,6 +308,13 @@ private:
     QString timeText(TimeValue value) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
+    // The window grows by the lines below the map that its designed size has no room for, so
+    // that the client never scrolls for them, and shrinks back when they go; a window the user
+    // made taller stays so, and a maximised one is left alone.
+    void fitBelowMap();
+    // The user changed the mode, the RAD, the period, the session, the lengthening or the sounds:
+    // the practice is no programme's any more.
+    void practiceChangedByHand();
 
     WindowServices m_services;
     // The RAD picker's change handler: the current mode's.
@@ -325,7 +352,13 @@ private:
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;
     BelowMapLine* m_belowMap = nullptr;
+    // The programme in force, and the one the running exercise began under.
+    QString m_programme;
+    QString m_programmeAtBegin;
     bool m_placed = false;
+    // The height the window was placed at, and the one it was last fitted to.
+    int m_designedHeight = 0;
+    int m_fittedHeight = 0;
 };
 
 // The one main window, for the breathing modes' per-second procedures.

@@ -31,6 +31,9 @@ struct WindowServices
     std::function<void(const QString& journalPath, int base, int pixelsPerInch,
                        const TimeFormat& timeFormat, QWidget* parent)>
         showHistory;
+    // The programme the command line asks to be in force, by name; empty: the one the settings
+    // name, if any.
+    QString programme;
     // Connects everything that follows the exercise to the window being made, once its controls
     // are there and before its settings are applied. Empty: nothing follows it.
     std::function<void(TZelvanTimer& window, const WindowServices& services)> connectListeners;

@@ -52,7 +52,7 @@ QDateTime at(const char* isoDateTime)
 
 JournalEntry exercise(const char* start, long long seconds, long long acts = 0)
 {
-    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}, {}, {}};
+    return {at(start), PracticeMode::Beginner, 10, 7, seconds, acts, {}, {}, {}, {}, {}};
 }
 
 // Each exercise read, written back as its line: what was read, field by field.
@@ -72,7 +72,17 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
         const char* line;
     };
     const Row rows[] = {
-        {{at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}, {}},
+        {{at("2026-12-16T07:30:05+03:00"),
+          PracticeMode::Beginner,
+          10,
+          7,
+          600,
+          60,
+          {},
+          {},
+          {},
+          {},
+          {}},
          "2026-12-16T07:30:05+03:00,beginner,10,7,600,60\n"},
         // A zero offset is written as one, not as "Z"; a negative one keeps its half hour.
         {{at("2026-01-02T23:59:59Z"),
@@ -84,9 +94,10 @@ TEST(JournalLine, WritesTheStartWithItsOffsetAndTheFieldsInOrder)
           {},
           {},
           {},
+          {},
           {}},
          "2026-01-02T23:59:59+00:00,experienced,86399,3,8640000,123456789012\n"},
-        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}, {}, {}},
+        {{at("2026-03-08T00:00:00-03:30"), PracticeMode::Beginner, 3, 7, 1, 0, {}, {}, {}, {}, {}},
          "2026-03-08T00:00:00-03:30,beginner,3,7,1,0\n"},
     };
     for (const Row& row : rows) {
@@ -276,14 +287,24 @@ protected:
 
     QTemporaryDir folder;
     QString path = folder.filePath(JournalFileName);
-    const JournalEntry first = {
-        at("2026-12-16T07:30:05+03:00"), PracticeMode::Beginner, 10, 7, 600, 60, {}, {}, {}, {}};
+    const JournalEntry first = {at("2026-12-16T07:30:05+03:00"),
+                                PracticeMode::Beginner,
+                                10,
+                                7,
+                                600,
+                                60,
+                                {},
+                                {},
+                                {},
+                                {},
+                                {}};
     const JournalEntry second = {at("2026-12-16T20:00:00+03:00"),
                                  PracticeMode::Experienced,
                                  90,
                                  20,
                                  1800,
                                  20,
+                                 {},
                                  {},
                                  {},
                                  {},
@@ -566,7 +587,7 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
         EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack ? row.writtenBack : row.line);
     }
     EXPECT_EQ(JournalHeader, "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,"
-                             "end,rad_start_seconds,rad_reached_seconds");
+                             "end,rad_start_seconds,rad_reached_seconds,programme");
 }
 
 // The longest RAD ever is one at which a whole act was breathed, and the day it was first

@@ -86,6 +86,7 @@ JournalEntry exercise(QDateTime start, long long seconds)
             {},
             ExerciseEnd::Stop,
             10,
+            {},
             {}};
 }
 

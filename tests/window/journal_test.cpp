@@ -354,6 +354,7 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
                                                {},
                                                {},
                                                {},
+                                               {},
                                                {}})));
     userSets(window->PDAPicker, 10);
     exercise(60);
@@ -447,6 +448,7 @@ TEST_F(Journal, TheChartShowsThirtyOrNinetyDaysOrAYear)
                              {},
                              {},
                              {},
+                             {},
                              {}});
     }
     writeJournal(QByteArray::fromStdString(text));
@@ -496,6 +498,7 @@ TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
                                                {},
                                                {},
                                                {},
+                                               {},
                                                {}})));
     timeLocale = "en_US";
     restart();
@@ -525,6 +528,7 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
                                                SessionLength{SessionLength::Unit::Acts, 9999},
                                                ExerciseEnd::Length,
                                                3600,
+                                               {},
                                                {}})));
     for (const char* locale : {"en_US", "ru_RU", "de_DE", "ja_JP", "ar_EG", "hi_IN"})
         for (const int base : {EnglishBase, RussianBase})
@@ -569,6 +573,7 @@ TEST_F(Journal, HistoryShowsThePathOfTheRad)
                             {},
                             ExerciseEnd::Stop,
                             radAtStart,
+                            {},
                             {}});
     };
     writeJournal(QByteArray::fromStdString(
@@ -625,7 +630,8 @@ TEST_F(Journal, EveryPointOfTheRadStandsWholeInsideTheChart)
                             {},
                             ExerciseEnd::Stop,
                             rad,
-                            reached});
+                            reached,
+                            {}});
     };
     struct Case
     {
@@ -722,6 +728,7 @@ TEST_F(Journal, TheHistoryWindowListsEveryExerciseNewestFirst)
                              {},
                              {},
                              {},
+                             {},
                              {}});
     }
     writeJournal(QByteArray::fromStdString(text));
@@ -748,8 +755,8 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     ASSERT_EQ(away.time(), QTime(14, 0));
     writeJournal(QByteArray::fromStdString(
         std::string(JournalHeader) + "\n" +
-        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}}) +
-        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}, {}})));
+        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}, {}}) +
+        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}, {}, {}})));
     openHistory([&](QDialog* dialog) {
         const QAbstractItemModel* table = static_cast<HistoryWindow*>(dialog)->Exercises->model();
         ASSERT_EQ(table->rowCount(), 2);
@@ -784,7 +791,7 @@ TEST_F(Journal, TheHistoryWindowSaysWhatItCouldNotRead)
         int rows;
     };
     const std::string good = journalLine(
-        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}});
+        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}, {}});
     const Row rows[] = {
         {"no journal yet", QByteArray(), false, "No exercises recorded yet.", 0},
         {"two lines unreadable",
@@ -871,7 +878,7 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
     const QString journal = folder.filePath(JournalFileName);
     ASSERT_TRUE(appendToJournal(
         journal,
-        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}}));
+        {QDateTime::currentDateTime(), PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}, {}}));
     int rows = -1;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();

@@ -595,7 +595,10 @@ TEST_P(LineBelowTheMapFits, WholeInEveryLocaleAndOverNoControl)
     window->setLengthening({60, 100, 86399});
     window->setSessionLength({SessionLength::Unit::Acts, SessionLength::MostActs});
     QApplication::processEvents();
-    EXPECT_EQ(window->size(), before);
+    // Never wider; taller by the lines the designed size has no room for, as far as the screen
+    // lets it.
+    EXPECT_EQ(window->width(), before.width());
+    EXPECT_GE(window->height(), before.height());
     const QScrollArea* scroll = window->findChild<QScrollArea*>();
     if (pixelsPerInch == 96) {
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());

@@ -45,7 +45,8 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
     EXPECT_EQ(
         structure(window->MainMenu1->actions()),
         QStringList(
-            {"UserItem[BeginnerItem ProfiItem - HistoryItem]",
+            {"UserItem[BeginnerItem ProfiItem ProgrammesItem[ProgrammeNoneItem - "
+             "ProgrammeSaveItem ProgrammeRenameItem ProgrammeDeleteItem] - HistoryItem]",
              "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem PanelIconItem "
              "SessionItem LengtheningItem LanguageItem[RussianItem EnglishItem]]",
              "HelpItem[AboutItem]"}));

@@ -47,6 +47,7 @@ void WindowTest::restart(const QString& folder)
                                               : TimeFormat(QLocale::c(), QStringLiteral("h:mm:ss")),
         .pixelsPerInch = pixelsPerInch,
         .showHistory = ShowHistory,
+        .programme = {},
         .connectListeners = connectListeners};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();

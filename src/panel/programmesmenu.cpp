@@ -1,0 +1,80 @@
+#include "panel/programmesmenu.h"
+
+#include <QActionGroup>
+
+#include "texts/mnemonics.h"
+#include "texts/texttable.h"
+
+ProgrammesMenu::ProgrammesMenu(Kind kind, QWidget* parent) : QMenu(parent), m_kind(kind) {}
+
+void ProgrammesMenu::setLanguage(int base)
+{
+    m_languageBase = base;
+    rebuild();
+}
+
+void ProgrammesMenu::setList(const ProgrammeList& list)
+{
+    if (m_built && list == m_list)
+        return;
+    m_list = list;
+    rebuild();
+}
+
+void ProgrammesMenu::rebuild()
+{
+    using namespace TextOffset;
+    if (m_languageBase == 0)
+        return;
+    m_built = true;
+    clear();
+    const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
+    const bool managing = m_kind == Kind::Managing;
+    // The texts in the order they stand, for their mnemonics.
+    QStringList texts;
+    if (managing)
+        texts << text(ProgrammeNone);
+    for (const ProgrammeList::Item& item : m_list.programmes)
+        texts << item.shown;
+    if (managing)
+        texts << text(ProgrammeSaveAs) << text(ProgrammeRename) << text(ProgrammeDelete);
+    const QStringList shown = withMnemonics(texts);
+    int next = 0;
+
+    delete m_group;
+    m_group = new QActionGroup(this);
+    const auto choice = [this, &shown, &next](const QString& name) {
+        QAction* action = addAction(shown[next++]);
+        action->setCheckable(m_kind == Kind::Managing);
+        action->setChecked(m_kind == Kind::Managing && name == m_list.inForce);
+        action->setActionGroup(m_group);
+        connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+        return action;
+    };
+    if (managing) {
+        choice(QString())->setObjectName(QStringLiteral("ProgrammeNoneItem"));
+        if (!m_list.programmes.isEmpty())
+            addSeparator();
+    }
+    for (const ProgrammeList::Item& item : m_list.programmes)
+        choice(item.name);
+    if (!managing)
+        return;
+    if (!m_list.broken.isEmpty()) {
+        addSeparator();
+        for (const QString& broken : m_list.broken)
+            addAction(broken)->setEnabled(false);
+    }
+    addSeparator();
+    QAction* save = addAction(shown[next++]);
+    save->setObjectName(QStringLiteral("ProgrammeSaveItem"));
+    connect(save, &QAction::triggered, this, &ProgrammesMenu::saveAsRequested);
+    QAction* rename = addAction(shown[next++]);
+    rename->setObjectName(QStringLiteral("ProgrammeRenameItem"));
+    rename->setEnabled(m_list.inForceIsUsers);
+    connect(rename, &QAction::triggered, this, &ProgrammesMenu::renameRequested);
+    QAction* remove = addAction(shown[next++]);
+    remove->setObjectName(QStringLiteral("ProgrammeDeleteItem"));
+    remove->setEnabled(m_list.inForceIsUsers);
+    connect(remove, &QAction::triggered, this, &ProgrammesMenu::deleteRequested);
+}

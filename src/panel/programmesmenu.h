@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMenu>
+
+#include "programmes/programmelist.h"
+
+class QAction;
+class QActionGroup;
+
+// A menu of the programmes, each by its shown name, the one in force checked. The User menu's
+// manages them too: None first, the files that hold no programme (disabled, with why), and the
+// items that save the settings as a programme and rename or delete the one in force, the user's
+// own. The panel icon's lists the programmes alone, to begin one. Its items are rebuilt only
+// where the list changed.
+class ProgrammesMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Managing, Beginning };
+    ProgrammesMenu(Kind kind, QWidget* parent = nullptr);
+
+    // Its items in the language of `base`; its title, with the mnemonic of the menu it is in, is
+    // its owner's.
+    void setLanguage(int base);
+    void setList(const ProgrammeList& list);
+
+signals:
+    // A programme by name; empty: None.
+    void chosen(const QString& name);
+    void saveAsRequested();
+    void renameRequested();
+    void deleteRequested();
+
+private:
+    void rebuild();
+
+    Kind m_kind;
+    int m_languageBase = 0;
+    ProgrammeList m_list;
+    bool m_built = false;
+    QActionGroup* m_group = nullptr;
+};

@@ -1,0 +1,52 @@
+// User, Programmes: the practice the controls set, and the programme in force.
+#include "window/timer.h"
+
+#include <QAction>
+
+#include "panel/timepicker.h"
+
+Practice TZelvanTimer::practice() const
+{
+    return {.mode = practiceMode(),
+            .radSeconds = usersRad(),
+            .periodSeconds = ExhalationSeconds,
+            .length = m_sessionLength,
+            .lengthening = m_lengthening,
+            .sounds = SoundsItem->isChecked()};
+}
+
+void TZelvanTimer::applyPractice(const Practice& practice)
+{
+    if (running())
+        return;
+    SoundsItem->setChecked(practice.sounds);
+    if (practice.mode == PracticeMode::Beginner) {
+        BeginnerItemClick(this);
+    } else {
+        ProfiItemClick(this);
+        Period->setTimeOfDay(SecondsToTime(practice.periodSeconds));
+    }
+    PDAPicker->setTimeOfDay(SecondsToTime(practice.radSeconds));
+    radPickerChanged(PickerChange::Program);
+    setSessionLength(practice.length);
+    setLengthening(practice.lengthening);
+}
+
+void TZelvanTimer::setProgrammeInForce(const QString& name)
+{
+    m_programme = name;
+}
+
+void TZelvanTimer::setProgrammeRad(int radSeconds)
+{
+    if (running())
+        return;
+    m_userRad = radSeconds;
+    returnToUsersRad();
+}
+
+void TZelvanTimer::practiceChangedByHand()
+{
+    m_programme.clear();
+    emit practiceSetByHand();
+}
