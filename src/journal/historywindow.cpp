@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <malloc.h>
 
@@ -78,7 +79,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
                              int base, int pixelsPerInch, const TimeFormat& timeFormat,
                              QWidget* parent)
     : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch), m_timeFormat(timeFormat),
-      m_contents(std::move(reading.contents)), m_today(today)
+      m_all(std::move(reading.contents)), m_contents(m_all), m_today(today)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(text(TextOffset::HistoryCaption));
@@ -96,7 +97,23 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
         Range->addItem(QString::number(days), days);
     auto* rangeLabel = new QLabel(text(TextOffset::HistoryRangeLabel), this);
     rangeLabel->setBuddy(Range);
+    Programme = new QComboBox(this);
+    Programme->setObjectName(QStringLiteral("Programme"));
+    Programme->addItem(text(TextOffset::HistoryAllProgrammes));
+    Programme->addItem(text(TextOffset::ProgrammeNone), QString());
+    std::set<QString> names;
+    for (const JournalEntry& entry : m_all.entries)
+        if (!entry.programme.isEmpty())
+            names.insert(entry.programme);
+    for (const QString& name : names)
+        Programme->addItem(name, name);
+    auto* programmeLabel = new QLabel(text(TextOffset::HistoryProgrammeLabel), this);
+    programmeLabel->setBuddy(Programme);
+    programmeLabel->setVisible(!names.empty());
+    Programme->setVisible(!names.empty());
     auto* rangeLine = new QHBoxLayout;
+    rangeLine->addWidget(programmeLabel);
+    rangeLine->addWidget(Programme);
     rangeLine->addStretch();
     rangeLine->addWidget(rangeLabel);
     rangeLine->addWidget(Range);
@@ -117,11 +134,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
 
     LongestRad = new QLabel(this);
     LongestRad->setObjectName(QStringLiteral("LongestRad"));
-    if (const auto& longest = m_contents.longestRad)
-        LongestRad->setText(text(TextOffset::HistoryLongestRad)
-                                .arg(clockText(*longest->longestRad()),
-                                     dateText(longest->start.toLocalTime().date())));
-    LongestRad->setVisible(!LongestRad->text().isEmpty());
+    showLongestRad();
     layout->addWidget(LongestRad);
 
     Note = new QLabel(this);
@@ -152,6 +165,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     layout->addLayout(buttons);
 
     fillTable(m_contents);
+    connect(Programme, &QComboBox::currentIndexChanged, this, &HistoryWindow::showProgramme);
     Exercises->setFocus();
     if (!reading.readable)
         Note->setText(text(TextOffset::HistoryUnreadable).arg(journalPath));
@@ -203,9 +217,38 @@ QString HistoryWindow::dateText(QDate day) const
     return QLocale(QLocale::English).toString(day, QStringLiteral("d MMM yyyy"));
 }
 
-void HistoryWindow::chartDays(int days)
+void HistoryWindow::showProgramme()
 {
-    if (Minutes->count() != days) {
+    const QVariant chosen = Programme->currentData();
+    if (!chosen.isValid()) {
+        m_contents = m_all;
+    } else {
+        // The lines that could not be read belong to no programme, and stay told.
+        m_contents = JournalContents{{}, m_all.skippedLines, {}};
+        for (const JournalEntry& entry : m_all.entries)
+            if (entry.programme == chosen.toString()) {
+                m_contents.weigh(entry);
+                m_contents.entries.push_back(entry);
+            }
+    }
+    chartDays(Range->currentData().toInt(), true);
+    showLongestRad();
+    fillTable(m_contents);
+}
+
+void HistoryWindow::showLongestRad()
+{
+    LongestRad->clear();
+    if (const auto& longest = m_contents.longestRad)
+        LongestRad->setText(text(TextOffset::HistoryLongestRad)
+                                .arg(clockText(*longest->longestRad()),
+                                     dateText(longest->start.toLocalTime().date())));
+    LongestRad->setVisible(!LongestRad->text().isEmpty());
+}
+
+void HistoryWindow::chartDays(int days, bool again)
+{
+    if (again || Minutes->count() != days) {
         QChart* old = ChartView->chart();
         ChartView->setChart(chartOf(m_contents, m_today, days));
         delete old;
@@ -366,6 +409,7 @@ QString HistoryWindow::cellText(const JournalEntry& entry, int column) const
 void HistoryWindow::fillTable(const JournalContents& contents)
 {
     using namespace TextOffset;
+    QAbstractItemModel* shown = Exercises->model();
     Exercises->setModel(new ExerciseList(
         contents.entries,
         {text(HistoryDateColumn), text(HistoryTimeColumn), text(HistoryModeColumn), text(PDALabel),
@@ -373,6 +417,9 @@ void HistoryWindow::fillTable(const JournalContents& contents)
          text(HistoryLengthColumn)},
         [this](const JournalEntry& entry, int column) { return cellText(entry, column); },
         Exercises));
+    // The view's own empty model is not ours to delete.
+    if (shown && shown->parent() == Exercises)
+        delete shown;
     // Each column as wide as the widest text it can hold, a lengthened RAD's "start → end"
     // included; the last takes what is left.
     QHeaderView* header = Exercises->horizontalHeader();

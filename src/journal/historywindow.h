@@ -27,6 +27,9 @@ public:
 
     // How many days the chart shows: one of HistoryRanges.
     QComboBox* Range = nullptr;
+    // Whose exercises it shows: all, those of no programme, or those of one programme by name;
+    // hidden while the journal names no programme.
+    QComboBox* Programme = nullptr;
     QChartView* ChartView = nullptr;
     // One value per day, oldest first.
     QBarSet* Minutes = nullptr;
@@ -41,8 +44,12 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
-    // Charts the last `days` days up to today, one of HistoryRanges.
-    void chartDays(int days);
+    // Charts the last `days` days up to today, one of HistoryRanges; `again`: also where it
+    // charts as many already, for other exercises.
+    void chartDays(int days, bool again = false);
+    // Shows the exercises of the programme chosen, or all.
+    void showProgramme();
+    void showLongestRad();
     QChart* chartOf(const JournalContents& contents, QDate today, int days);
     void fillTable(const JournalContents& contents);
     QString cellText(const JournalEntry& entry, int column) const;
@@ -60,7 +67,9 @@ private:
     int m_pixelsPerInch;
     // The main window's: the list's times read as its do.
     TimeFormat m_timeFormat;
-    // What was read, kept for the list and for charting another range.
+    // What was read, kept for the list and for charting another range; and of it, the exercises
+    // shown.
+    JournalContents m_all;
     JournalContents m_contents;
     QDate m_today;
 };
