@@ -36,9 +36,7 @@ std::optional<std::size_t> closingQuote(std::string_view text)
 
 std::optional<std::string> takeCsvField(std::string_view& text)
 {
-    const std::optional<std::size_t> close =
-        !text.empty() && text.front() == '"' ? closingQuote(text) : std::nullopt;
-    if (!close) {
+    if (text.empty() || text.front() != '"') {
         const std::size_t end = std::min(text.find_first_of(",\n"), text.size());
         std::string field(text.substr(0, end));
         if (!field.empty() && field.back() == '\r' && end < text.size() && text[end] == '\n')
@@ -46,6 +44,9 @@ std::optional<std::string> takeCsvField(std::string_view& text)
         text.remove_prefix(end);
         return field;
     }
+    const std::optional<std::size_t> close = closingQuote(text);
+    if (!close)
+        return std::nullopt;
     const std::string_view after = text.substr(*close + 1);
     if (!after.empty() && after.front() != ',' && after.front() != '\n' &&
         after.substr(0, 2) != "\r\n")

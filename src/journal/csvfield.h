@@ -10,8 +10,7 @@ std::string csvField(std::string_view text);
 
 // The field at the start of `text`, its quotes undone, and `text` moved past it (to its comma or
 // its line end, which stay). A quoted field may hold line breaks, but no more than LongestQuoted
-// bytes: a quote that does not close within them is taken for no quoting, so that one stray quote
-// never swallows the lines after it. Nothing when a quoted field is followed by anything but a
-// comma or a line end.
+// bytes, so that one stray quote never swallows the lines after it. Nothing when a quote opens a
+// field and does not close within them, or is followed by anything but a comma or a line end.
 inline constexpr std::size_t LongestQuoted = 4096;
 std::optional<std::string> takeCsvField(std::string_view& text);

@@ -592,6 +592,48 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
 
 // The longest RAD ever is one at which a whole act was breathed, and the day it was first
 // reached is the earliest, whatever the order of the lines.
+TEST(JournalLine, AProgrammesNameIsWrittenAsCsvRequiresAndReadBackWhole)
+{
+    const std::string before = "2026-12-16T07:30:05+03:00,beginner,12,7,600,55,,stop,10,12";
+    for (const char* name : {"Evening path", "Evening, long", "The \"long\" one", "Two\nlines",
+                             "Две\r\nстроки", "\"", ",", "Утро"}) {
+        JournalEntry entry = parseJournal(before + "\n", Today).entries.at(0);
+        entry.programme = QString::fromUtf8(name);
+        const std::string line = journalLine(entry);
+        // The next line reads as its own, whatever the name held.
+        const JournalContents read = parseJournal(line + before + "\n", Today);
+        ASSERT_EQ(read.entries.size(), 2u) << line;
+        EXPECT_EQ(read.entries[0], entry) << line;
+        EXPECT_EQ(read.entries[1].programme, QString()) << line;
+        EXPECT_EQ(read.skippedLines, 0) << line;
+    }
+    struct Row
+    {
+        std::string text;
+        const char* programme; // nothing: the line is skipped
+    };
+    const Row rows[] = {
+        {before + ",Plain", "Plain"},
+        {before + ",\"Quoted, \"\"twice\"\"\"", "Quoted, \"twice\""},
+        {before + ",Plain,a later column", "Plain"},
+        {before + ",", ""},
+        // A quote that never closes, or something after it, is no field: that line alone is
+        // skipped.
+        {before + ",\"Unclosed", nullptr},
+        {before + ",\"Closed\"junk", nullptr},
+        // Of a line without the RAD reached, a programme is not read: it was not written so.
+        {"2026-12-16T07:30:05+03:00,beginner,12,7,600,55,,stop,10", ""},
+    };
+    for (const Row& row : rows) {
+        const JournalContents read = parseJournal(row.text + "\n" + before + "\n", Today);
+        ASSERT_EQ(read.entries.size(), row.programme ? 2u : 1u) << row.text;
+        EXPECT_EQ(read.skippedLines, row.programme ? 0 : 1) << row.text;
+        if (row.programme) {
+            EXPECT_EQ(read.entries[0].programme, QString::fromUtf8(row.programme)) << row.text;
+        }
+    }
+}
+
 TEST(JournalLine, TheLongestRadIsOneBreathedWholeAndFirstReachedOnItsEarliestDay)
 {
     struct Row

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A programme that begins where its last exercise ended, chosen by keyboard in the User menu:
+# F5 begins it at the RAD that exercise ended at less its step back, as the journal alone says
+# (the file that keeps it is not there yet), and the close journals the programme's name and
+# keeps it in timer.ini.
+# Run on an X server (onxvfb.sh): programme.sh PROGRAM
+source "$(dirname "$0")/strict.sh"
+source "$(dirname "$0")/xwindow.sh"
+folder=$(mktemp -d)
+pid=
+cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
+trap cleanup EXIT
+cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+mkdir "$folder/programmes"
+printf '[Programme]\nName=Evening, path\nStart=1\nStepBack=1\n[Timer settings]\nPDA=4\n[User]\nBeginner=1\n' \
+  > "$folder/programmes/evening.ini"
+# Yesterday it was lengthened from 4 to 8; another programme and an exercise of none came after.
+{
+  echo 'start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,rad_reached_seconds,programme'
+  echo "$(date -d yesterday +%Y-%m-%dT08:00:00+00:00),beginner,8,7,120,20,,stop,4,8,\"Evening, path\""
+  echo "$(date -d yesterday +%Y-%m-%dT09:00:00+00:00),beginner,12,7,120,10,,stop,12,12,Other"
+  echo "$(date -d yesterday +%Y-%m-%dT10:00:00+00:00),beginner,10,7,120,12,,stop,10,10"
+} > "$folder/journal.csv"
+printf '[Timer settings]\nPDA=10\n[User]\nBeginner=1\nLanguage=0\n' > "$folder/timer.ini"
+
+"$folder/zelvan" & pid=$!
+openFocused $pid || exit 1
+# User, Programmes, then the programme by its letter: None takes N, the programme E.
+xdotool key alt+u
+sleep 0.3
+xdotool key p
+sleep 0.3
+xdotool key e
+xdotool key F5
+waitFor 100 lampIs 1 '#FFFF00' || { echo "FAIL: F5 after choosing the programme began no exercise"; exit 1; }
+# A second shown, so that the exercise is journalled.
+waitFor 100 actBegun || { echo "FAIL: the exercise showed no second"; exit 1; }
+kill -TERM $pid
+wait $pid || { echo "FAIL: the close ended with status $?"; exit 1; }
+pid=
+last=$(tail -n 1 "$folder/journal.csv")
+case "$last" in
+  *,close,7,*,'"Evening, path"') ;;
+  *) echo "FAIL: the exercise was journalled as: $last"; exit 1 ;;
+esac
+grep -qx 'Programme=Evening, path' "$folder/timer.ini" ||
+  { echo "FAIL: timer.ini keeps: $(grep '^Programme=' "$folder/timer.ini")"; exit 1; }
+echo "programme: 1 passed, 0 failed"

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../common/filesizelimit.h"
+#include "../common/printqstring.h"
+#include "core/exception.h"
+#include "programmes/programmefile.h"
+#include "programmes/programmename.h"
+#include "programmes/programmeshelf.h"
+#include "texts/texttable.h"
+
+namespace {
+
+// A whole programme file, every key of it in range.
+const std::string Whole = "; mailed by a friend\n"
+                          "[Programme]\nName=Evening path\nStart=1\nStepBack=2\n"
+                          "[Timer settings]\nPDA=14\nExhalationTime=9\n"
+                          "[User]\nBeginner=0\n"
+                          "[Switches]\nSounds=1\n"
+                          "[Session]\nUnit=2\nAmount=40\n"
+                          "[Lengthening]\nStep=1\nEveryActs=5\nTarget=60\n";
+
+Programme wholeProgramme()
+{
+    Programme programme;
+    programme.name = QStringLiteral("Evening path");
+    programme.start = ProgrammeStart::WhereEnded;
+    programme.stepBackSeconds = 2;
+    programme.practice = {PracticeMode::Experienced, 14, 9, {SessionLength::Unit::Acts, 40},
+                          Lengthening{1, 5, 60}, true};
+    return programme;
+}
+
+// `Whole` with the line of `key` replaced by `line`, or taken out where `line` is empty.
+std::string withLine(const std::string& key, const std::string& line)
+{
+    std::string text = Whole;
+    const std::size_t at = text.find("\n" + key + "=") + 1;
+    const std::size_t end = text.find('\n', at);
+    text.replace(at, end - at + 1, line.empty() ? "" : line + "\n");
+    return text;
+}
+
+TEST(ProgrammeFile, ReadsEveryValueAndTakesEachDefaultWhereAKeyIsMissingOrOutOfRange)
+{
+    const ProgrammeReading whole = parseProgramme(Whole);
+    ASSERT_TRUE(whole.programme);
+    EXPECT_EQ(*whole.programme, wholeProgramme());
+
+    const Programme defaults;
+    struct Row
+    {
+        const char* key;
+        const char* line; // empty: the key missing
+        // What the programme read then differs from the whole one in.
+        std::function<void(Programme&)> change;
+    };
+    const auto sessionOff = [](Programme& p) { p.practice.length = {}; };
+    const auto lengtheningOff = [](Programme& p) { p.practice.lengthening = {}; };
+    const Row rows[] = {
+        {"Start", "", [](Programme& p) { p.start = ProgrammeStart::OwnRad; }},
+        {"Start", "Start=2", [](Programme& p) { p.start = ProgrammeStart::OwnRad; }},
+        {"StepBack", "", [](Programme& p) { p.stepBackSeconds = 0; }},
+        {"StepBack", "StepBack=-1", [](Programme& p) { p.stepBackSeconds = 0; }},
+        {"PDA", "", [](Programme& p) { p.practice.radSeconds = 10; }},
+        {"PDA", "PDA=86400", [](Programme& p) { p.practice.radSeconds = 10; }},
+        {"PDA", "PDA=ten", [](Programme& p) { p.practice.radSeconds = 10; }},
+        {"ExhalationTime", "", [](Programme& p) { p.practice.periodSeconds = 7; }},
+        {"ExhalationTime", "ExhalationTime=-5", [](Programme& p) { p.practice.periodSeconds = 7; }},
+        {"Beginner", "", [](Programme& p) { p.practice.mode = PracticeMode::Beginner; }},
+        {"Sounds", "Sounds=on", [](Programme& p) { p.practice.sounds = false; }},
+        // The session's and the lengthening's values go together: one wrong, the whole is off.
+        {"Unit", "", sessionOff},
+        {"Amount", "Amount=10000", sessionOff},
+        {"Unit", "Unit=3", sessionOff},
+        {"Step", "Step=61", lengtheningOff},
+        {"EveryActs", "EveryActs=0", lengtheningOff},
+        {"Target", "", lengtheningOff},
+    };
+    for (const Row& row : rows) {
+        const ProgrammeReading reading = parseProgramme(withLine(row.key, row.line));
+        ASSERT_TRUE(reading.programme) << row.key << " " << row.line;
+        Programme expected = wholeProgramme();
+        row.change(expected);
+        expected.partlyRead = true;
+        EXPECT_EQ(*reading.programme, expected) << row.key << " '" << row.line << "'";
+    }
+    // A hexadecimal value reads as timer.ini's do; a boolean takes any number.
+    const ProgrammeReading hex = parseProgramme(withLine("PDA", "PDA=$1E"));
+    ASSERT_TRUE(hex.programme);
+    EXPECT_EQ(hex.programme->practice.radSeconds, 30);
+    EXPECT_FALSE(hex.programme->partlyRead);
+    EXPECT_EQ(defaults.practice.radSeconds, 10);
+}
+
+TEST(ProgrammeFile, AFileThatIsNoProgrammeSaysWhyAndANameMustBeOneAProgrammeMayHave)
+{
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+        int why;
+    };
+    const Row rows[] = {
+        {"binary", std::string("[Programme]\nName=A\0B\n", 21), TextOffset::NotAProgrammeFile},
+        {"not UTF-8", "[Programme]\nName=\xC3\x28\n", TextOffset::NotAProgrammeFile},
+        {"not INI", "Hello, this is a letter.\n", TextOffset::ProgrammeNoName},
+        {"no name", withLine("Name", ""), TextOffset::ProgrammeNoName},
+        {"empty name", withLine("Name", "Name="), TextOffset::ProgrammeNameEmpty},
+        {"a slash", withLine("Name", "Name=../../etc/passwd"), TextOffset::ProgrammeNameBadChar},
+        {"a backslash", withLine("Name", "Name=a\\b"), TextOffset::ProgrammeNameBadChar},
+        {"dots", withLine("Name", "Name=.."), TextOffset::ProgrammeNameDots},
+        {"a control character", withLine("Name", "Name=a\tb"), TextOffset::ProgrammeNameBadChar},
+        {"300 characters", withLine("Name", "Name=" + std::string(300, 'x')),
+         TextOffset::ProgrammeNameTooLong},
+    };
+    for (const Row& row : rows) {
+        const ProgrammeReading reading = parseProgramme(row.bytes);
+        EXPECT_FALSE(reading.programme) << row.what;
+        EXPECT_EQ(reading.why, EFileError::Reason(row.why)) << row.what;
+    }
+    // Names a programme may have: any language, quotes and commas, a hundred characters.
+    for (const QString& name : {QStringLiteral("Вечер, \"длинный\""), QString(100, u'я'),
+                                QStringLiteral("a..b"), QStringLiteral("1")})
+        EXPECT_FALSE(whyProgrammeNameRefused(name)) << name.toStdString();
+    EXPECT_EQ(whyProgrammeNameRefused(QStringLiteral(" padded")), TextOffset::ProgrammeNameBlanks);
+    EXPECT_EQ(whyProgrammeNameRefused(QString(QChar(0))), TextOffset::ProgrammeNameBadChar);
+    EXPECT_EQ(whyProgrammeNameRefused(QStringLiteral("two\nlines")),
+              TextOffset::ProgrammeNameBadChar);
+}
+
+TEST(ProgrammeFile, ItsFileNameNamesNoOtherFolderAndNoFileTakenAlready)
+{
+    struct Row
+    {
+        QString name;
+        QString base;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Evening path"), QStringLiteral("Evening path")},
+        {QStringLiteral("Вечер, \"длинный\""), QStringLiteral("Вечер длинный")},
+        {QStringLiteral("a..b"), QStringLiteral("a b")},
+        {QStringLiteral("*?<>|:"), QStringLiteral("programme")},
+        {QString(100, u'x'), QString(64, u'x')},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(programmeFileBase(row.name), row.base);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    EXPECT_EQ(newProgrammePath(folder.path(), QStringLiteral("a/b")), dir.filePath("a b.ini"));
+    QFile(dir.filePath("a b.ini")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(newProgrammePath(folder.path(), QStringLiteral("a b")), dir.filePath("a b-2.ini"));
+}
+
+TEST(ProgrammeFile, IsWrittenWholeKeepingWhatElseItHoldsOrLeftAsItWas)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("evening.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(withLine("PDA", "PDA=1 ; a note").c_str());
+    }
+    Programme programme = wholeProgramme();
+    programme.name = QStringLiteral("Renamed, \"quoted\"");
+    writeProgrammeFile(path, programme);
+    const ProgrammeReading reading = readProgrammeFile(path, false);
+    ASSERT_TRUE(reading.programme);
+    programme.path = path;
+    EXPECT_EQ(*reading.programme, programme);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("; mailed by a friend\n[Programme]\nName=Renamed, \"quoted\"\n"));
+    file.close();
+
+    // A full disk: the file keeps every byte it had.
+    {
+        const FileSizeLimit full(16);
+        programme.name = QStringLiteral("Lost");
+        EXPECT_THROW(writeProgrammeFile(path, programme), EFileError);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"evening.ini"});
+}
+
+TEST(ProgrammeShelf, ListsTheShippedThenTheUsersOwnEachNameOnceAndSetsAsideWhatHoldsNone)
+{
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    const auto put = [](const QTemporaryDir& folder, const char* file, const std::string& bytes) {
+        QFile out(QDir(folder.path()).filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), qint64(bytes.size()));
+    };
+    put(shipped, "path.ini", Whole);
+    put(user, "a.ini", withLine("Name", "Name=Mine"));
+    put(user, "b.ini", withLine("Name", "Name=Mine"));
+    put(user, "c.ini", Whole);
+    put(user, "d.ini", std::string("\x7f" "ELF\0\0", 6));
+    put(user, "e.ini", std::string(LargestProgrammeFile + 1, ';'));
+    put(user, "notes.txt", Whole);
+    QDir(user.path()).mkdir("folder.ini");
+
+    const ProgrammeShelf shelf = readProgrammeShelf(shipped.path(), user.path());
+    ASSERT_EQ(shelf.programmes.size(), 2u);
+    EXPECT_EQ(shelf.programmes[0].name, "Evening path");
+    EXPECT_TRUE(shelf.programmes[0].shipped);
+    EXPECT_EQ(shelf.programmes[1].name, "Mine");
+    EXPECT_FALSE(shelf.programmes[1].shipped);
+    EXPECT_EQ(shelf.find("Mine")->path, QDir(user.path()).filePath("a.ini"));
+    EXPECT_FALSE(shelf.find("mine"));
+    ASSERT_EQ(shelf.broken.size(), 4u);
+    EXPECT_EQ(shelf.broken[0].fileName, "b.ini");
+    EXPECT_EQ(shelf.broken[0].sameNameAs, "a.ini");
+    EXPECT_EQ(shelf.broken[1].fileName, "c.ini");
+    EXPECT_EQ(shelf.broken[1].sameNameAs, "path.ini");
+    EXPECT_EQ(shelf.broken[2].why, EFileError::Reason(TextOffset::NotAProgrammeFile));
+    EXPECT_EQ(shelf.broken[3].why, EFileError::Reason(TextOffset::LargerThanLimit));
+
+    const ProgrammeShelf none = readProgrammeShelf(shipped.filePath("gone"), user.filePath("gone"));
+    EXPECT_TRUE(none.programmes.empty());
+    EXPECT_TRUE(none.broken.empty());
+}
+
+} // namespace
