@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "../common/printqstring.h"
+#include "dialogs/programmedialog.h"
+#include "sound/cuecheck.h"
+#include "modes/lengthening.h"
+#include "panel/programmesmenu.h"
+#include "panel/timepicker.h"
+#include "windowfixture.h"
+
+namespace {
+
+// A window with the user's own programmes beside timer.ini, as a person who saved them left them.
+class Programmes : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        storedSettings = "[User]\nLanguage=0\n";
+        WindowTest::SetUp();
+        QDir(programFolder.path()).mkdir("programmes");
+        // The sounds a programme switches on stay on when the window is shown.
+        for (const Cue cue : AllCues)
+            QFile(programFolder.filePath(cueFile(cue))).open(QIODevice::WriteOnly);
+        put("evening.ini", "[Programme]\nName=Evening\nStart=1\nStepBack=0\n"
+                           "[Timer settings]\nPDA=20\nExhalationTime=8\n[User]\nBeginner=0\n"
+                           "[Switches]\nSounds=1\n[Session]\nUnit=2\nAmount=30\n"
+                           "[Lengthening]\nStep=1\nEveryActs=3\nTarget=40\n");
+        put("path.ini", "[Programme]\nName=Path\nStart=1\nStepBack=1\n"
+                        "[Timer settings]\nPDA=5\nExhalationTime=7\n[User]\nBeginner=1\n"
+                        "[Switches]\nSounds=0\n[Session]\nUnit=0\nAmount=0\n"
+                        "[Lengthening]\nStep=1\nEveryActs=1\nTarget=8\n");
+        restart();
+    }
+    void put(const char* name, const char* text)
+    {
+        QFile file(programFolder.filePath(QStringLiteral("programmes/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // The Programmes submenu's item of `shown`, as the menu shows it without its mnemonic.
+    QAction* item(const QString& shown) const
+    {
+        for (QAction* action : window->ProgrammesItem->actions())
+            if (action->text().remove(u'&') == shown)
+                return action;
+        return nullptr;
+    }
+    void choose(const QString& shown)
+    {
+        emit window->ProgrammesItem->aboutToShow();
+        QAction* action = item(shown);
+        ASSERT_TRUE(action) << shown.toStdString();
+        action->trigger();
+        QApplication::processEvents();
+    }
+    QByteArray fileText(const QString& name) const
+    {
+        QFile file(programFolder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBackToNone)
+{
+    window->show();
+    const int designed = window->height();
+    EXPECT_TRUE(item("None")->isChecked());
+    choose("Evening");
+    // Each control as the user would have set it by hand.
+    EXPECT_TRUE(window->ProfiItem->isChecked());
+    EXPECT_FALSE(window->BeginnerItem->isChecked());
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
+    EXPECT_EQ(window->Period->text(), "0:00:08");
+    EXPECT_TRUE(window->Period->isEnabled());
+    EXPECT_TRUE(window->SoundsItem->isChecked());
+    EXPECT_EQ(window->sessionLength(), (SessionLength{SessionLength::Unit::Acts, 30}));
+    EXPECT_EQ(window->lengthening(), Lengthening::of(1, 3, 40));
+    EXPECT_TRUE(item("Evening")->isChecked());
+    EXPECT_FALSE(item("None")->isChecked());
+    // The line below the map says it all, each part whole, and the window grew for it rather
+    // than scroll its map.
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Evening, begins at 0:00:20");
+    EXPECT_EQ(window->SessionLabel->text(), "Session: 30 acts");
+    for (QLabel* line : {window->ProgrammeLabel, window->SessionLabel, window->LengtheningLabel}) {
+        EXPECT_TRUE(line->isVisible()) << line->objectName().toStdString();
+        EXPECT_LE(line->sizeHint().width(), line->width());
+    }
+    EXPECT_GT(window->height(), designed);
+    EXPECT_FALSE(window->findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(item("Rename programme…")->isEnabled());
+
+    // A hand change: the settings stay as they are, the mark goes back to None.
+    userSets(window->PDAPicker, 25);
+    emit window->ProgrammesItem->aboutToShow();
+    EXPECT_TRUE(item("None")->isChecked());
+    EXPECT_FALSE(item("Evening")->isChecked());
+    EXPECT_FALSE(item("Rename programme…")->isEnabled());
+    EXPECT_TRUE(window->ProgrammeLabel->isHidden());
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:25");
+    EXPECT_TRUE(window->ProfiItem->isChecked());
+    EXPECT_EQ(window->sessionLength(), (SessionLength{SessionLength::Unit::Acts, 30}));
+    QApplication::processEvents();
+    EXPECT_EQ(window->height(), designed);
+
+    // Each of the other settings a programme sets is a hand change too.
+    const std::vector<std::function<void()>> changes{
+        [&] { window->BeginnerItem->trigger(); },
+        [&] { window->SoundsItem->trigger(); },
+        [&] { userSets(window->Period, 9); },
+    };
+    for (const auto& change : changes) {
+        choose("Evening");
+        ASSERT_TRUE(item("Evening")->isChecked());
+        change();
+        emit window->ProgrammesItem->aboutToShow();
+        EXPECT_TRUE(item("None")->isChecked());
+        EXPECT_EQ(window->programmeInForce(), "");
+    }
+    // None, chosen, keeps the settings too.
+    choose("Evening");
+    choose("None");
+    EXPECT_EQ(window->programmeInForce(), "");
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
+}
+
+TEST_F(Programmes, TheNextExerciseBeginsWhereTheLastEndedTodayAndAfterARestart)
+{
+    choose("Path");
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:05");
+    startOrStop();
+    // Acts of 5 and 6 seconds, then 3 seconds of the act at 7: the RAD in force at the end is 7.
+    tick(5 + 6 + 3);
+    EXPECT_EQ(window->PDASeconds, 7);
+    startOrStop();
+    // Less its step back of 1.
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:06");
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Path, begins at 0:00:06");
+    EXPECT_TRUE(item("Path")->isChecked());
+    window->close();
+    const QList<QByteArray> journal = fileText("journal.csv").trimmed().split('\n');
+    EXPECT_TRUE(journal.last().endsWith(",stop,5,6,Path")) << journal.last().toStdString();
+    EXPECT_EQ(fileText("programme-ends.csv"), "rad_seconds,programme\n7,Path\n");
+    EXPECT_TRUE(fileText("timer.ini").contains("\nProgramme=Path"));
+
+    // Tomorrow: chosen again at start-up, the picker where the last exercise ended.
+    restart();
+    EXPECT_EQ(window->programmeInForce(), "Path");
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:06");
+    startOrStop();
+    tick();
+    EXPECT_EQ(window->PDASeconds, 6);
+    startOrStop();
+    // An exercise of no whole act leaves where the next begins as it was.
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:06");
+}
+
+TEST_F(Programmes, SavedFromTheSettingsInForceAndAProgrammeGoneAtStartUpIsSaid)
+{
+    userSets(window->PDAPicker, 12);
+    window->SoundsItem->trigger();
+    // In the dialog: a name refused says why and holds OK back; one of the user's own says it
+    // will be replaced; a new one is saved, beginning where it ends, 2 s back.
+    QStringList notes;
+    std::vector<bool> okEnabled;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ProgrammeDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (const QString& name : {QStringLiteral(""), QStringLiteral("a/b"),
+                                    QStringLiteral("Path"), QStringLiteral("Morning, short")}) {
+            dialog->Name->setText(name);
+            notes << (dialog->Note->isVisibleTo(dialog) ? dialog->Note->text() : QString());
+            okEnabled.push_back(ok->isEnabled());
+        }
+        dialog->WhereEnded->click();
+        dialog->StepBack->setValue(2);
+        ok->click();
+    });
+    emit window->ProgrammesItem->aboutToShow();
+    item("Save as programme…")->trigger();
+    EXPECT_EQ(notes, (QStringList{"Give the programme a name.",
+                                  "A name has no “/”, “\\” or control characters.",
+                                  "Saving replaces the programme of this name.", ""}));
+    EXPECT_EQ(okEnabled, (std::vector<bool>{false, false, true, true}));
+    const QByteArray saved = fileText("programmes/Morning short.ini");
+    EXPECT_TRUE(saved.contains("Name=Morning, short\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Start=1\nStepBack=2\n"));
+    EXPECT_TRUE(saved.contains("PDA=12\n"));
+    EXPECT_TRUE(saved.contains("Sounds=1\n"));
+    EXPECT_EQ(window->programmeInForce(), "Morning, short");
+    emit window->ProgrammesItem->aboutToShow();
+    EXPECT_TRUE(item("Morning, short")->isChecked());
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Morning, short, begins at 0:00:12");
+
+    // Deleted, asked first; the settings stay.
+    answers = {0};
+    item("Delete programme…")->trigger();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(messages.back().text,
+              "Delete the programme “Morning, short”? Its exercises stay in the journal.");
+    EXPECT_FALSE(QFile::exists(programFolder.filePath("programmes/Morning short.ini")));
+    EXPECT_EQ(window->programmeInForce(), "");
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:12");
+
+    // Deleted by hand while it was in force: the next start says so below the map, and keeps
+    // the settings it left.
+    choose("Evening");
+    window->close();
+    QFile::remove(programFolder.filePath("programmes/evening.ini"));
+    messages.clear();
+    restart();
+    EXPECT_EQ(window->programmeInForce(), "");
+    EXPECT_EQ(window->ProgrammeLabel->text(),
+              "The programme “Evening” is no longer there; the settings stay as they are.");
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
