@@ -45,4 +45,14 @@ case "$last" in
 esac
 grep -qx 'Programme=Evening, path' "$folder/timer.ini" ||
   { echo "FAIL: timer.ini keeps: $(grep '^Programme=' "$folder/timer.ini")"; exit 1; }
-echo "programme: 1 passed, 0 failed"
+
+# A name no programme has is refused before any window, with the programmes there are.
+if "$folder/zelvan" --programme Nope 2> "$folder/err.txt"; then
+  echo "FAIL: an unknown programme was not refused"; exit 1
+else
+  status=$?
+fi
+[ "$status" = 2 ] || { echo "FAIL: an unknown programme ended with status $status"; exit 1; }
+grep -q "no programme named 'Nope'. The programmes: Evening, path." "$folder/err.txt" ||
+  { echo "FAIL: an unknown programme said: $(cat "$folder/err.txt")"; exit 1; }
+echo "programme: 2 passed, 0 failed"
