@@ -19,7 +19,7 @@ PanelIcon::PanelIcon(TimeFormat format, QIcon programIcon, QObject* parent)
     m_beginOrStop = m_menu->addAction(QString());
     connect(m_beginOrStop, &QAction::triggered, this, &PanelIcon::beginOrStopRequested);
     m_programmes = new ProgrammesMenu(ProgrammesMenu::Kind::Beginning, m_menu.get());
-    m_programmes->menuAction()->setEnabled(false);
+    m_programmes->menuAction()->setVisible(false);
     m_menu->addMenu(m_programmes);
     connect(m_programmes, &ProgrammesMenu::chosen, this, &PanelIcon::programmeRequested);
     m_show = m_menu->addAction(QString());
@@ -102,6 +102,8 @@ void PanelIcon::update()
     if (!m_tray) {
         // Once a run: each new icon has the toolkit ask the desktop again, waiting.
         m_tray = std::make_unique<QSystemTrayIcon>(this);
+        m_programmes->setLanguage(m_languageBase);
+        m_programmes->setList(m_programmeList);
         m_tray->setContextMenu(m_menu.get());
         connect(m_tray.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
@@ -137,8 +139,11 @@ void PanelIcon::second(const ExerciseSecond& second)
 
 void PanelIcon::setProgrammes(const ProgrammeList& list)
 {
-    m_programmes->setList(list);
-    m_programmes->menuAction()->setEnabled(!m_second && !m_programmes->isEmpty());
+    m_programmeList = list;
+    if (m_tray)
+        m_programmes->setList(list);
+    // Where there are none to begin, the menu has no room for them.
+    m_programmes->menuAction()->setVisible(!list.programmes.isEmpty());
 }
 
 void PanelIcon::ended()
@@ -158,8 +163,9 @@ void PanelIcon::refresh()
                        text(PanelShowWindow), text(PanelQuit)});
     m_beginOrStop->setText(menu[0]);
     m_programmes->setTitle(menu[1]);
-    m_programmes->setLanguage(m_languageBase);
-    m_programmes->menuAction()->setEnabled(!m_second && !m_programmes->isEmpty());
+    if (m_tray)
+        m_programmes->setLanguage(m_languageBase);
+    m_programmes->menuAction()->setEnabled(!m_second);
     m_show->setText(menu[2]);
     m_quit->setText(menu[3]);
     const bool available = m_available.value_or(true);

@@ -114,6 +114,8 @@ private:
     QAction* m_beginOrStop = nullptr;
     QAction* m_show = nullptr;
     ProgrammesMenu* m_programmes = nullptr;
+    // What its menu of programmes offers, taken into it once there is an icon to show it.
+    ProgrammeList m_programmeList;
     QAction* m_quit = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     // The latest second of the running exercise; none while stopped.

@@ -23,7 +23,12 @@ constexpr long long LargestEndsFile = 1024 * 1024;
 ProgrammeKeeper::ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent)
     : BelowMapText(parent), m_folders(std::move(folders)), m_format(std::move(format))
 {
+}
+
+void ProgrammeKeeper::readShelf()
+{
     m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    m_shelfRead = true;
 }
 
 void ProgrammeKeeper::setLanguage(int base)
@@ -35,7 +40,7 @@ void ProgrammeKeeper::setLanguage(int base)
 
 void ProgrammeKeeper::refresh()
 {
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    readShelf();
     tellList();
     refreshText();
 }
@@ -47,8 +52,10 @@ const Programme* ProgrammeKeeper::inForce() const
 
 bool ProgrammeKeeper::choose(const QString& name, bool quiet)
 {
-    // Read again, so that a programme another instance deleted or changed is taken as it is now.
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    // Read again, so that a programme another instance deleted or changed is taken as it is now;
+    // at start-up, as read a moment ago.
+    if (!quiet || !m_shelfRead)
+        readShelf();
     const Programme* programme = m_shelf.find(name);
     if (!programme) {
         const QString gone = LoadText(m_languageBase + TextOffset::ProgrammeGone).arg(name);
@@ -112,7 +119,7 @@ void ProgrammeKeeper::ended(const ExerciseSummary& exercise)
 bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBackSeconds,
                            const Practice& practice)
 {
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    readShelf();
     const Programme* same = m_shelf.find(name);
     const std::optional<int> refused = whyProgrammeNameRefused(name);
     if (refused || (same && same->shipped)) {
@@ -134,7 +141,7 @@ bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBa
         emit told(e.messageIn(m_languageBase));
         return false;
     }
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    readShelf();
     m_notice.clear();
     setInForce(name);
     tellList();
@@ -147,7 +154,7 @@ bool ProgrammeKeeper::rename(const QString& newName)
     const Programme* programme = inForce();
     if (!programme || programme->shipped)
         return false;
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    readShelf();
     if (const std::optional<int> refused = whyProgrammeNameRefused(newName)) {
         emit told(programmeNameRefusal(*refused, m_languageBase));
         return false;
@@ -178,7 +185,7 @@ bool ProgrammeKeeper::rename(const QString& newName)
         m_ends = std::move(updated);
         writeEnds();
     }
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    readShelf();
     setInForce(newName);
     tellList();
     refreshText();
@@ -246,6 +253,8 @@ void ProgrammeKeeper::setInForce(const QString& name)
 
 void ProgrammeKeeper::tellList()
 {
+    if (!m_shelfRead)
+        readShelf();
     ProgrammeList list;
     for (const Programme& programme : m_shelf.programmes) {
         const QString shown = programme.shownName(m_languageBase);

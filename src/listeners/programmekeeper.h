@@ -16,8 +16,9 @@
 // Keeps the programmes and the one in force: asks for a programme's practice to be set when it
 // is chosen, and for the RAD its next exercise begins at once one of it has ended; saves, renames
 // and deletes the user's own; says on the line below the map which programme is in force and,
-// for one that begins where it ended, at which RAD. It reads the programmes folders when it is
-// made and whenever a menu of them is about to show, so that what another instance did is seen.
+// for one that begins where it ended, at which RAD. It reads the programmes folders once at
+// start-up, and again whenever a programme is chosen or a menu of them is about to show, so that
+// what another instance did is seen.
 // It takes plain values in and tells what it wants through signals.
 class ProgrammeKeeper : public BelowMapText
 {
@@ -75,6 +76,7 @@ signals:
     void told(const QString& message);
 
 private:
+    void readShelf();
     int startRad(const Programme& programme);
     const ProgrammeEnds& ends();
     void writeEnds();
@@ -87,6 +89,7 @@ private:
     TimeFormat m_format;
     int m_languageBase = 0;
     ProgrammeShelf m_shelf;
+    bool m_shelfRead = false;
     // Read when first needed: from its file, or from the journal where that is missing.
     std::optional<ProgrammeEnds> m_ends;
     QString m_inForce;

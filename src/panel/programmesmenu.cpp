@@ -5,20 +5,38 @@
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
-ProgrammesMenu::ProgrammesMenu(Kind kind, QWidget* parent) : QMenu(parent), m_kind(kind) {}
+ProgrammesMenu::ProgrammesMenu(Kind kind, QWidget* parent) : QMenu(parent), m_kind(kind)
+{
+    // First, so that a list told by those who refresh it as it opens is shown at once.
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        m_showing = true;
+        if (m_stale)
+            rebuild();
+    });
+    connect(this, &QMenu::aboutToHide, this, [this] { m_showing = false; });
+}
 
 void ProgrammesMenu::setLanguage(int base)
 {
+    if (base == m_languageBase)
+        return;
     m_languageBase = base;
-    rebuild();
+    changed();
 }
 
 void ProgrammesMenu::setList(const ProgrammeList& list)
 {
-    if (m_built && list == m_list)
+    if (list == m_list)
         return;
     m_list = list;
-    rebuild();
+    changed();
+}
+
+void ProgrammesMenu::changed()
+{
+    m_stale = true;
+    if (m_showing || m_kind == Kind::Beginning)
+        rebuild();
 }
 
 void ProgrammesMenu::rebuild()
@@ -26,7 +44,7 @@ void ProgrammesMenu::rebuild()
     using namespace TextOffset;
     if (m_languageBase == 0)
         return;
-    m_built = true;
+    m_stale = false;
     clear();
     const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
     const bool managing = m_kind == Kind::Managing;

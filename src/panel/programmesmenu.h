@@ -10,8 +10,10 @@ class QActionGroup;
 // A menu of the programmes, each by its shown name, the one in force checked. The User menu's
 // manages them too: None first, the files that hold no programme (disabled, with why), and the
 // items that save the settings as a programme and rename or delete the one in force, the user's
-// own. The panel icon's lists the programmes alone, to begin one. Its items are rebuilt only
-// where the list changed.
+// own. The panel icon's lists the programmes alone, to begin one. The User menu's items are made
+// when it is about to show, and again only where the list or the language changed, so that a
+// start-up with many programmes makes none of them; the panel's as they change, since a panel
+// reads a menu's items before it shows it.
 class ProgrammesMenu : public QMenu
 {
     Q_OBJECT
@@ -33,11 +35,14 @@ signals:
     void deleteRequested();
 
 private:
+    // Rebuilt at once while it shows, or for a panel; else when it is next about to show.
+    void changed();
     void rebuild();
 
     Kind m_kind;
     int m_languageBase = 0;
     ProgrammeList m_list;
-    bool m_built = false;
+    bool m_stale = true;
+    bool m_showing = false;
     QActionGroup* m_group = nullptr;
 };

@@ -97,11 +97,13 @@ class PanelHost:
         self.call("/StatusNotifierItem", ITEM, "Activate", GLib.Variant("(ii)", (0, 0)))
 
     def menu(self):
-        """The item's menu: its entries' labels (mnemonics marked by '_') by id."""
+        """The item's menu as a panel shows it: its visible entries' labels (mnemonics marked by
+        '_') by id."""
         path = self.get("Menu")
         _, (_, _, children) = self.call(path, MENU, "GetLayout",
                                         GLib.Variant("(iias)", (0, -1, [])))
-        return {child[0]: child[1].get("label", "") for child in children}
+        return {child[0]: child[1].get("label", "") for child in children
+                if child[1].get("visible", True)}
 
     def click(self, label):
         path = self.get("Menu")

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(contents.entries.size() + std::size_t(contents.skippedLines) <= lines);
     for (const JournalEntry& entry : contents.entries) {
         const std::string line = journalLine(entry);
-        CHECK(line.find('\n') == line.size() - 1);
+        // One line, but where a programme's name holds a line break of its own.
+        CHECK(!line.empty() && line.back() == '\n');
         const JournalContents again = parseJournal(line, Today);
         CHECK(again.skippedLines == 0);
         CHECK(again.entries.size() == 1);

@@ -93,3 +93,36 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
     icon.ended();
     EXPECT_EQ(tray->toolTip(), "Zelvan");
 }
+
+// The menu offers the programmes to begin, told before the icon is there or after, hidden while
+// there are none and disabled while an exercise runs.
+TEST(PanelIcon, ItsMenuBeginsAProgrammeWhileStopped)
+{
+    PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
+    icon.setLanguage(EnglishBase);
+    ProgrammeList list;
+    list.programmes = {{"Path", "Path", true}, {"Evening, long", "Evening, long", false}};
+    icon.setProgrammes(list);
+    icon.desktopAnswered(PanelIcon::Desktop::HostsIcons);
+    icon.setShown(true);
+    auto* tray = icon.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    QAction* programmes = itemOf(tray, "Begin a programme");
+    ASSERT_NE(programmes, nullptr);
+    ASSERT_TRUE(programmes->menu());
+    EXPECT_TRUE(programmes->isVisible());
+    QStringList shown;
+    for (QAction* action : programmes->menu()->actions())
+        shown << action->text().remove('&');
+    EXPECT_EQ(shown, (QStringList{"Path", "Evening, long"}));
+    QSignalSpy requested(&icon, &PanelIcon::programmeRequested);
+    programmes->menu()->actions().at(1)->trigger();
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.at(0).at(0).toString(), "Evening, long");
+    icon.started(10);
+    EXPECT_FALSE(programmes->isEnabled());
+    icon.ended();
+    EXPECT_TRUE(programmes->isEnabled());
+    icon.setProgrammes({});
+    EXPECT_FALSE(programmes->isVisible());
+}

@@ -17,6 +17,7 @@
 
 #include "panel/gauge.h"
 #include "panel/tagbutton.h"
+#include "panel/programmesmenu.h"
 #include "panel/timedisplay.h"
 #include "panel/timepicker.h"
 #include "texts/texttable.h"
@@ -42,6 +43,8 @@ QStringList structure(const QList<QAction*>& actions)
 
 TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
 {
+    // The programmes' submenu makes its items as it opens.
+    emit window->ProgrammesItem->aboutToShow();
     EXPECT_EQ(
         structure(window->MainMenu1->actions()),
         QStringList(

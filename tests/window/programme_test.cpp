@@ -52,9 +52,11 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    // The Programmes submenu's item of `shown`, as the menu shows it without its mnemonic.
+    // The Programmes submenu's item of `shown`, as the menu shows it when it opens, without its
+    // mnemonic.
     QAction* item(const QString& shown) const
     {
+        emit window->ProgrammesItem->aboutToShow();
         for (QAction* action : window->ProgrammesItem->actions())
             if (action->text().remove(u'&') == shown)
                 return action;
@@ -62,7 +64,6 @@ protected:
     }
     void choose(const QString& shown)
     {
-        emit window->ProgrammesItem->aboutToShow();
         QAction* action = item(shown);
         ASSERT_TRUE(action) << shown.toStdString();
         action->trigger();
@@ -106,7 +107,6 @@ TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBa
 
     // A hand change: the settings stay as they are, the mark goes back to None.
     userSets(window->PDAPicker, 25);
-    emit window->ProgrammesItem->aboutToShow();
     EXPECT_TRUE(item("None")->isChecked());
     EXPECT_FALSE(item("Evening")->isChecked());
     EXPECT_FALSE(item("Rename programme…")->isEnabled());
@@ -127,7 +127,6 @@ TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBa
         choose("Evening");
         ASSERT_TRUE(item("Evening")->isChecked());
         change();
-        emit window->ProgrammesItem->aboutToShow();
         EXPECT_TRUE(item("None")->isChecked());
         EXPECT_EQ(window->programmeInForce(), "");
     }
@@ -191,7 +190,6 @@ TEST_F(Programmes, SavedFromTheSettingsInForceAndAProgrammeGoneAtStartUpIsSaid)
         dialog->StepBack->setValue(2);
         ok->click();
     });
-    emit window->ProgrammesItem->aboutToShow();
     item("Save as programme…")->trigger();
     EXPECT_EQ(notes, (QStringList{"Give the programme a name.",
                                   "A name has no “/”, “\\” or control characters.",
@@ -203,7 +201,6 @@ TEST_F(Programmes, SavedFromTheSettingsInForceAndAProgrammeGoneAtStartUpIsSaid)
     EXPECT_TRUE(saved.contains("PDA=12\n"));
     EXPECT_TRUE(saved.contains("Sounds=1\n"));
     EXPECT_EQ(window->programmeInForce(), "Morning, short");
-    emit window->ProgrammesItem->aboutToShow();
     EXPECT_TRUE(item("Morning, short")->isChecked());
     EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Morning, short, begins at 0:00:12");
 
