@@ -198,6 +198,7 @@ void connectPanelIcon(TZelvanTimer* window, const WindowServices& services, Sess
     QObject::connect(icon, &PanelIcon::beginOrStopRequested, window->StartButton,
                      &QPushButton::click);
     QObject::connect(programmes, &ProgrammeKeeper::listChanged, icon, &PanelIcon::setProgrammes);
+    QObject::connect(icon, &PanelIcon::programmesWanted, programmes, &ProgrammeKeeper::refresh);
     QObject::connect(icon, &PanelIcon::programmeRequested, window,
                      [window, programmes](const QString& name) {
                          if (!window->running() && programmes->choose(name))

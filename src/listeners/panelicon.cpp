@@ -104,6 +104,7 @@ void PanelIcon::update()
         m_tray = std::make_unique<QSystemTrayIcon>(this);
         m_programmes->setLanguage(m_languageBase);
         m_programmes->setList(m_programmeList);
+        emit programmesWanted();
         m_tray->setContextMenu(m_menu.get());
         connect(m_tray.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {

@@ -84,6 +84,8 @@ signals:
     void switchAvailable(bool available, const QString& why);
     // What the icon's menu and a click ask of the window.
     void beginOrStopRequested();
+    // The programmes are wanted for its menu, now that there is an icon to show it.
+    void programmesWanted();
     // The programme of this name is to be chosen and begun.
     void programmeRequested(const QString& name);
     void quitRequested();

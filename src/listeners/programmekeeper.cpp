@@ -253,8 +253,9 @@ void ProgrammeKeeper::setInForce(const QString& name)
 
 void ProgrammeKeeper::tellList()
 {
+    // Nobody has asked for the list yet: a start-up without a programme in force reads no file.
     if (!m_shelfRead)
-        readShelf();
+        return;
     ProgrammeList list;
     for (const Programme& programme : m_shelf.programmes) {
         const QString shown = programme.shownName(m_languageBase);
