@@ -24,9 +24,8 @@ ProgrammeDialog::ProgrammeDialog(const ProgrammeShelf& shelf, std::optional<QStr
     setObjectName(QStringLiteral("ProgrammeDialog"));
 
     // Every choice is reached by its letter, as the window's menus are.
-    const QStringList labels =
-        withMnemonics({text(ProgrammeNameLabel), text(ProgrammeStartOwn), text(ProgrammeStartEnded),
-                       text(ProgrammeStepBack)});
+    const QStringList labels = withMnemonics({text(ProgrammeNameLabel), text(ProgrammeStartOwn),
+                                              text(ProgrammeStartEnded), text(ProgrammeStepBack)});
     auto* nameLabel = new QLabel(labels[0], this);
     Name = new QLineEdit(renaming.value_or(QString()), this);
     Name->setObjectName(QStringLiteral("Name"));

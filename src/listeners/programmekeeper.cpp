@@ -22,8 +22,7 @@ constexpr long long LargestEndsFile = 1024 * 1024;
 
 ProgrammeKeeper::ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent)
     : BelowMapText(parent), m_folders(std::move(folders)), m_format(std::move(format))
-{
-}
+{}
 
 void ProgrammeKeeper::readShelf()
 {

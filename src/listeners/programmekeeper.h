@@ -37,8 +37,8 @@ public:
     ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent = nullptr);
 
     void setLanguage(int base);
-    // Reads the folders again, and tells the list: what a menu of programmes asks as it opens. Until
-    // then, or a programme is chosen, no list is told.
+    // Reads the folders again, and tells the list: what a menu of programmes asks as it opens.
+    // Until then, or a programme is chosen, no list is told.
     void refresh();
     const ProgrammeList& list() const { return m_list; }
     const ProgrammeShelf& shelf() const { return m_shelf; }

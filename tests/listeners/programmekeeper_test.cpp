@@ -162,8 +162,8 @@ TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
     practice.length = {SessionLength::Unit::Minutes, 15};
     practice.sounds = true;
     // The folder is made at the first save.
-    ASSERT_TRUE(keeper().save(QStringLiteral("Evening, \"long\""), ProgrammeStart::OwnRad, 0,
-                              practice));
+    ASSERT_TRUE(
+        keeper().save(QStringLiteral("Evening, \"long\""), ProgrammeStart::OwnRad, 0, practice));
     const QString file = folders.user + "/Evening long.ini";
     ProgrammeReading saved = readProgrammeFile(file, false);
     ASSERT_TRUE(saved.programme);

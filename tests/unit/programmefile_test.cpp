@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "../common/filesizelimit.h"
 #include "../common/printqstring.h"
 #include "core/exception.h"
@@ -29,8 +31,8 @@ Programme wholeProgramme()
     programme.name = QStringLiteral("Evening path");
     programme.start = ProgrammeStart::WhereEnded;
     programme.stepBackSeconds = 2;
-    programme.practice = {PracticeMode::Experienced, 14, 9, {SessionLength::Unit::Acts, 40},
-                          Lengthening{1, 5, 60}, true};
+    programme.practice = {PracticeMode::Experienced, 14,  9, {SessionLength::Unit::Acts, 40},
+                          Lengthening{1, 5, 60},     true};
     return programme;
 }
 
@@ -188,6 +190,26 @@ TEST(ProgrammeFile, IsWrittenWholeKeepingWhatElseItHoldsOrLeftAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"evening.ini"});
 }
 
+TEST(ProgrammeFile, AReadOnlyFolderFailsTheWriteAndLosesNothingForAnOrdinaryUser)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("evening.ini");
+    writeProgrammeFile(path, wholeProgramme());
+    const ProgrammeReading before = readProgrammeFile(path, false);
+    ASSERT_TRUE(
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Programme renamed = wholeProgramme();
+    renamed.name = QStringLiteral("Renamed");
+    EXPECT_THROW(writeProgrammeFile(path, renamed), EFileError);
+    EXPECT_THROW(writeProgrammeFile(QDir(folder.path()).filePath("new.ini"), renamed), EFileError);
+    ASSERT_TRUE(QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(readProgrammeFile(path, false).programme, before.programme);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"evening.ini"});
+}
+
 TEST(ProgrammeShelf, ListsTheShippedThenTheUsersOwnEachNameOnceAndSetsAsideWhatHoldsNone)
 {
     QTemporaryDir shipped;
@@ -201,7 +223,10 @@ TEST(ProgrammeShelf, ListsTheShippedThenTheUsersOwnEachNameOnceAndSetsAsideWhatH
     put(user, "a.ini", withLine("Name", "Name=Mine"));
     put(user, "b.ini", withLine("Name", "Name=Mine"));
     put(user, "c.ini", Whole);
-    put(user, "d.ini", std::string("\x7f" "ELF\0\0", 6));
+    put(user, "d.ini",
+        std::string("\x7f"
+                    "ELF\0\0",
+                    6));
     put(user, "e.ini", std::string(LargestProgrammeFile + 1, ';'));
     put(user, "notes.txt", Whole);
     QDir(user.path()).mkdir("folder.ini");

@@ -483,6 +483,65 @@ TEST_F(Journal, TheChartShowsThirtyOrNinetyDaysOrAYear)
     });
 }
 
+// History shows the exercises of one programme, of none, or all: the bars, the points of the
+// longest RAD, the longest RAD ever and the list follow the choice. Without a programme in the
+// journal there is no choice to make.
+TEST_F(Journal, HistoryShowsOneProgrammeOrAll)
+{
+    const QDate today = QDate::currentDate();
+    std::string text = std::string(JournalHeader) + "\n";
+    const struct
+    {
+        int daysAgo, rad;
+        const char* programme;
+    } exercises[] = {{3, 12, "Path, long"}, {2, 14, "Path, long"}, {2, 30, "Other"}, {1, 20, ""}};
+    for (const auto& e : exercises) {
+        const QDateTime start(today.addDays(-e.daysAgo), QTime(8, 0));
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             e.rad,
+                             7,
+                             600,
+                             20,
+                             {},
+                             ExerciseEnd::Stop,
+                             e.rad,
+                             e.rad,
+                             QString::fromUtf8(e.programme)});
+    }
+    writeJournal(QByteArray::fromStdString(text));
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        EXPECT_TRUE(history->Programme->isVisibleTo(history));
+        QStringList choices;
+        for (int i = 0; i < history->Programme->count(); ++i)
+            choices << history->Programme->itemText(i);
+        EXPECT_EQ(choices, (QStringList{"All", "None", "Other", "Path, long"}));
+        const struct
+        {
+            int index, rows, points;
+            const char* longest;
+        } rows[] = {
+            {3, 2, 2, "0:00:14"}, {2, 1, 1, "0:00:30"}, {1, 1, 1, "0:00:20"}, {0, 4, 3, "0:00:30"}};
+        for (const auto& row : rows) {
+            history->Programme->setCurrentIndex(row.index);
+            EXPECT_EQ(history->Exercises->model()->rowCount(), row.rows) << row.index;
+            EXPECT_EQ(history->LongestRads->points().size(), row.points) << row.index;
+            EXPECT_TRUE(history->LongestRad->text().contains(row.longest))
+                << history->LongestRad->text().toStdString();
+        }
+        // The chart's range stays as chosen.
+        history->Range->setCurrentIndex(1);
+        history->Programme->setCurrentIndex(3);
+        EXPECT_EQ(history->Minutes->count(), 90);
+        EXPECT_EQ(history->Minutes->at(89 - 2), 10.0);
+    });
+    writeJournal(QByteArray::fromStdString(std::string(JournalHeader) + "\n"));
+    openHistory([&](QDialog* dialog) {
+        EXPECT_FALSE(static_cast<HistoryWindow*>(dialog)->Programme->isVisibleTo(dialog));
+    });
+}
+
 // The list's times read as the window's: here a 12-hour clock, as the locale writes it.
 TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
 {
