@@ -67,7 +67,7 @@ ProgrammeDialog::ProgrammeDialog(const ProgrammeShelf& shelf, std::optional<QStr
     QPushButton* ok = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     const auto check = [this, ok, &shelf, renaming, base, text] {
         const QString name = Name->text();
-        const Programme* same = shelf.find(name);
+        const Programme* same = shelf.named(name);
         std::optional<QString> waits;
         QString note;
         if (const std::optional<int> refused = whyProgrammeNameRefused(name))

@@ -119,7 +119,7 @@ bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBa
                            const Practice& practice)
 {
     readShelf();
-    const Programme* same = m_shelf.find(name);
+    const Programme* same = m_shelf.named(name);
     const std::optional<int> refused = whyProgrammeNameRefused(name);
     if (refused || (same && same->shipped)) {
         emit told(programmeNameRefusal(refused ? *refused : TextOffset::ProgrammeNameShipped,
@@ -158,7 +158,7 @@ bool ProgrammeKeeper::rename(const QString& newName)
         emit told(programmeNameRefusal(*refused, m_languageBase));
         return false;
     }
-    if (newName != m_inForce && m_shelf.find(newName)) {
+    if (const Programme* taken = m_shelf.named(newName); taken && taken->name != m_inForce) {
         emit told(LoadText(m_languageBase + TextOffset::ProgrammeNameTaken));
         return false;
     }

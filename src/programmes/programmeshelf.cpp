@@ -16,6 +16,15 @@ const Programme* ProgrammeShelf::find(const QString& name) const
     return found == programmes.end() ? nullptr : &*found;
 }
 
+const Programme* ProgrammeShelf::named(const QString& name) const
+{
+    const auto found =
+        std::find_if(programmes.begin(), programmes.end(), [&name](const Programme& p) {
+            return p.name == name || (!p.russianName.isEmpty() && p.russianName == name);
+        });
+    return found == programmes.end() ? nullptr : &*found;
+}
+
 ProgrammeShelf readProgrammeShelf(const QString& shippedFolder, const QString& userFolder)
 {
     ProgrammeShelf shelf;

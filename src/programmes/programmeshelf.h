@@ -31,6 +31,9 @@ struct ProgrammeShelf
     std::vector<BrokenProgrammeFile> broken;
 
     const Programme* find(const QString& name) const;
+    // The one that `name` names in either language: by its name, or by the Russian name a
+    // shipped one shows.
+    const Programme* named(const QString& name) const;
 };
 
 // Reads every "*.ini" file of the two folders; a folder that is not there has none.

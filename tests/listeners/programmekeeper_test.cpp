@@ -180,7 +180,10 @@ TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
     // A name taken, or one a shipped programme has, is refused and changes nothing.
     EXPECT_FALSE(keeper().rename(QStringLiteral("Path")));
     EXPECT_FALSE(keeper().save(QStringLiteral("Path"), ProgrammeStart::OwnRad, 0, practice));
+    // Its Russian name too: the menu would show two of one name.
+    EXPECT_FALSE(keeper().save(QStringLiteral("Путь"), ProgrammeStart::OwnRad, 0, practice));
     EXPECT_EQ(told, (QStringList{"Another programme has this name.",
+                                 "A programme that comes with Zelvan has this name.",
                                  "A programme that comes with Zelvan has this name."}));
     EXPECT_EQ(readProgrammeFile(file, false).programme->name, "Night");
 
