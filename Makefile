@@ -1,8 +1,11 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two commands: `make run` and `make test`. Both install what is missing first.
 MAKEFLAGS += --no-print-directory
 JOBS := $(shell nproc)
 
-.PHONY: run test test-sanitize bench fuzz install uninstall package package-test
+.PHONY: run test test-sanitize bench fuzz lint install uninstall package package-test
 
 # Configures the tree of preset $(1), with the cache settings $(2); quiet unless it fails. A tree
 # made earlier by another generator is made afresh.
@@ -58,6 +61,12 @@ fuzz:
 	  build-fuzz/fuzz/$${target}_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
 	    "$$work/$$target" tests/fuzz/$${target}_corpus || exit 1; \
 	done
+
+# Every file's copyright and licence, as the REUSE rules check them: each file's own header, or
+# .reuse/dep5 for those that cannot carry one.
+lint:
+	@scripts/install-deps lint
+	@reuse lint
 
 # The program installed under PREFIX (the executable that keeps its settings in the user's
 # configuration folder), and removed again exactly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a cue costs the tick that plays it: a cue already decoded, a first play (audio opened
 // and the file decoded), and the worst files a user can put beside the program, each of which
 // must return at once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound floor (floor C): a bare SDL2 program that plays one cue each second, the way the
 // program's player does.
 //   floor_cue CUE.wav

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window floors the program is measured against, built in the same tree with the same
 // toolkit.
 //   floor_window                              an empty main window with a menu bar (floor A)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program by the benchmark runner: every HEAPWATCH_EVERY seconds (5 unless
 // set) it appends "SECONDS BYTES" to the file HEAPWATCH names, BYTES being the heap the program
 // has in use (malloc's own count, over all its arenas). Its seconds are the program's own, so

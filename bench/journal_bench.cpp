@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the journal costs: a line added as an exercise ends, a journal read for the History
 // window, and the History window made and painted over it (offscreen; main is tick_bench's).
 #include <benchmark/benchmark.h>

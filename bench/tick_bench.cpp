@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one second of an exercise costs: the breathing arithmetic alone, and the window's whole
 // tick with gauges, lamps and both displays (offscreen, so painting is left out). Its main runs
 // the journal's benchmarks too.

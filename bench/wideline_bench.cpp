@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a journal line of any width costs to read: a 16 MB line of six good fields and then
 // nothing but commas, parsed whole. Besides the time, it reports the heap the parse takes at its
 // peak for each byte of the line, and the exercises it read (the one line, since its first six

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the benchmark runner asks of the X server, which a shell cannot wait for.
 //
 //   xwatch launch PROGRAM [ARG...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests of a GoogleTest program that need what an ordinary run lacks (another user, a
 # session bus, a real locale), and that an ordinary run therefore skips. Fails unless at least
 # one of them ran and none was skipped.

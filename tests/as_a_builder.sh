@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package built as a distribution's builder may build it: by a user who is not root, from a
 # source tree that is read-only, with the tests left out and the optimiser off, on two jobs.
 # make package must then write only under the folder it is given (a read-only tree lets it do

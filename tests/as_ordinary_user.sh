@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests that are about permissions, which mean nothing to root: as root, they run as
 # the user nobody, from a copy of the test program and of the built program's folder that
 # nobody may read, since the build itself may lie in a folder nobody cannot enter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the four cue files of a respiratory act, and the closing cue of a session, into the
 // folder given as the only argument: standard 16-bit PCM mono wave files, each under a second.
 // A user with closed eyes must tell them apart and hear them every second for an hour, so they

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/commandline.h"
 
 #include <cstdio>
@@ -101,10 +104,17 @@ CommandLine answerOptions(int argc, char* argv[])
                           .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help))
         return {answer(parser.helpText()), {}};
+    // In the form GNU programs give it: the version, then the copyright and the licence.
     if (parser.isSet(version))
-        return {
-            answer(QStringLiteral("%1 %2\n").arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION))),
-            {}};
+        return {answer(QStringLiteral("%1 %2\n"
+                                      "Copyright (C) 2026 Zelvan developers\n"
+                                      "License GPLv3+: GNU GPL version 3 or later "
+                                      "<https://gnu.org/licenses/gpl.html>.\n"
+                                      "This is free software: you are free to change and "
+                                      "redistribute it.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n")
+                           .arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION))),
+                {}};
     return {std::nullopt, parser.value(programme)};
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The module the program loads when the History window is first opened: the window and the
 // chart library it needs.
 #include <type_traits>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The module the program loads at its first cue: the SDL cue player and the libraries it needs.
 #include <type_traits>
 

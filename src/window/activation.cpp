@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window does when it becomes active, and when it is asked to from the panel.
 #include "window/timer.h"
 

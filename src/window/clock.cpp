@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise clock: the tick, Start and Stop, and playing the cues.
 #include "window/timer.h"
 

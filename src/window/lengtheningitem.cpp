@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Setup, Lengthen the breath…, and the RAD as the program and the user change it.
 #include "window/timer.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The breathing map panel as the clock and the modes drive it.
 #include "window/timer.h"
 

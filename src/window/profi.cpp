@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Experienced mode: the user chooses the exhalation period, the length of every unit.
 #include "window/profi.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // User, Programmes: the practice the controls set, and the programme in force.
 #include "window/timer.h"
 

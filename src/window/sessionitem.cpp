@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Setup, Session length…: how long the sessions to come last.
 #include "window/timer.h"
 

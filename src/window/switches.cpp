@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display switches of the Setup menu. Each decides from its mark whether it switches its
 // element off (marked) or on, and changes the element's look at once. The tick reads the marks
 // afresh every second.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The accessibility bus and its registry, started as a desktop session starts them, on the session
 # bus in force. Source it, then call accessibilityBus; its launcher's process is added to the
 # caller's array `pids`.

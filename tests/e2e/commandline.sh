@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line with no display at all: --help and --version answer and end with 0, an
 # unknown option or an argument says why on standard error and ends with 2, and the toolkit's
 # own options are let through; with no display at all, or one named where none answers, it says so

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window mapped without the focus, as a desktop's focus-stealing prevention maps it, with a cue
 # file missing: the user's first click, on Begin, brings the missing-files box and nothing else.
 # One box, and behind it no exercise; once it is answered the sounds are off and still nothing

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program: installed into a temporary prefix as make install does and started
 # through its link in <prefix>/bin, it plays its cues from its folder under <prefix>/lib and keeps
 # its settings in the user's configuration folder, not beside itself; its desktop files validate,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The breath lengthened in the real program, in Experienced mode with a period of 3: a RAD of 5
 # seconds raised by one every act up to 7, in a session of three acts, begun by F5. The session
 # ends by itself on the last second of the act of 7, and the map stays as that second drew it:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server of its own. The server picks a free display itself and says
 # which (Xvfb's -displayfd), so that checks run side by side never take the same one, as two
 # `xvfb-run -a` may; and it goes when the command ends, however the command ends.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A desktop panel's side of the StatusNotifierItem protocol, on the session bus: a watcher that
 says a host is there, takes the items that register, and reads their icon and tooltip whenever
 they say these changed, as a panel does. Imported by the panel icon checks; run by itself

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program's panel icon, as a panel on a private session bus sees it.
     panelicon.py FOLDER off|english|russian|gone|hung|late
 FOLDER holds the program and its timer.ini. `off`: with the switch off nothing registers.

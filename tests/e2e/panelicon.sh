@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The panel icon of the real program, with a panel on a private session bus: nothing registers
 # while the switch is off; in English and in Russian the icon's menu begins the exercise and
 # quits, and in English each second of an act is read from the icon; the window shows when the

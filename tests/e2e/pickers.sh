@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first digits a person types into the RAD picker set its seconds: at start, where the
 # picker has the focus the window gave it, and after a click anywhere in the picker that already
 # has the focus. Each time the digits are typed, F5 begins an exercise at that RAD (seen when

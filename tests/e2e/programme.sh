@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A programme that begins where its last exercise ended, chosen by keyboard in the User menu:
 # F5 begins it at the RAD that exercise ended at less its step back, as the journal alone says
 # (the file that keeps it is not there yet), and the close journals the programme's name and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the accessibility-bus checks share: failing with a message, and finding the program on
 the bus."""
 import sys

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The reader's side of screenreader.sh: finds the program on the AT-SPI bus, prints what a
 screen reader finds in its window, checks it, listens to a 10-second exercise begun and stopped
 through the reader's own actions, and opens History to hear what its chart sums up. Prints a

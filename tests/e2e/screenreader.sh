@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a screen reader finds it: on a session bus of its own with the AT-SPI bus
 # and registry started here, the reader's view of the window is dumped and checked, a 10-second
 # exercise is begun and stopped through the reader's actions while its phase announcements are

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A close by SIGTERM gives the screen-saver hold back before the program ends: a screen saver in
 # a process of its own, which answers the release only after half a second, receives it and
 # answers a program that is still there to hear it.

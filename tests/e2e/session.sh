@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A session with the real program in a real X window, as a person has it: started from /, it
 # opens with the time of day as its caption and the program's name as its class; Begin lights
 # the inhalation lamp at once; with the sounds on the exercise goes on, its cues played from the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A session of one minute at RAD 7 in the real window, sounds on: it ends by itself on the last
 # second of its ninth act, 63 s after Begin, with the button back to Begin, "Session complete"
 # below the map, and one journal line ending in 1min,length,7,7; the program goes on running.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A close asked by a signal is a close: SIGTERM or SIGHUP during an exercise writes timer.ini,
 # journals the exercise as closed and ends the program with 0; so do two different signals at
 # once, as a logout sends them, or a second apart while the close waits for the journal, and a

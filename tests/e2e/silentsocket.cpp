@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A server that never answers, for the real-window checks: it listens on the Unix socket PATH,
 // takes every connection and says nothing, until it is killed.
 #include <csignal>

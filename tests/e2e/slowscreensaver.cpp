@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's screen saver in a process of its own, for the real-window checks: it grants
 // every hold and answers a release only half a second after it came, telling then whether the
 // program that asked is still on the bus to receive the answer. One line on standard output for

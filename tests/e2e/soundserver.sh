@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The cues as a desktop's sound server gets them: on a PulseAudio server of its own, whose sink
 # plays to nothing, an exercise with the sounds on plays a stream that the desktop's volume
 # settings show as "Breathing cues" of Zelvan, with its entry's icon, in the role of event

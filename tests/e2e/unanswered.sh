@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program beside servers that take a connection and never answer, and beside a session
 # bus that does: a silent session bus neither keeps the window from appearing nor holds Begin or
 # the close; a healthy one still gets the screen-saver hold; a silent sound server makes the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The user's side of wayland.sh: finds the program on the accessibility bus, presses Begin, and
 checks that the exercise is running: the cycle-second display moves on to the exhalation's
 seconds, and while it reads one of them, the exhalation lamp is lit. Exits non-zero at the first

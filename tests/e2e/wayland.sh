@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a Wayland compositor: Weston with its headless backend, started here with
 # no X server anywhere. An exercise with its cues is begun through the accessibility bus (the
 # headless compositor has no seat to click with), runs, and the program is closed by SIGTERM as

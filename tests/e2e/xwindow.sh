@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelvan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shell functions that drive the real window under X, for the real-window checks and the
 # benchmarks. Source it; it needs xdotool and ImageMagick's import.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds journal.csv contents of every shape to the journal's reading. It checks that nothing
 // crashes, that no more is read or skipped than there are lines, and that every exercise read
 // is written back as a line that reads as the same exercise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds programme files of every shape to the programme's reading. It checks that nothing
 // crashes, that a programme read names itself as a programme may, and that its values put back
 // into the same bytes read as the same programme, whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds timer.ini contents of every shape to the settings' reading and writing. The first bytes
 // choose the settings to write, the rest is the file. It checks that nothing crashes, that
 // what was written reads back, that a second write changes nothing, that every line of the

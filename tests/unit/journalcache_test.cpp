@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the History window is given of a journal: the part of it that it shows, kept between
 // openings and read on as the journal grows.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lengthening the breath: when the RAD rises and to what, act by act.
 #include <gtest/gtest.h>
 

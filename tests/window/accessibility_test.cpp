@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the window and hears from it, and the keyboard's ways in.
 #include <QAccessible>
 #include <QAction>

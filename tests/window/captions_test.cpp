@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A caption that changes every second, for as long as the window lives, on a real X server.
 #include <malloc.h>
 

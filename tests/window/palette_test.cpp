@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The breathing map read at a glance on a light and on a dark desktop.
 #include <cmath>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a second of the exercise repaints: the digits and the lamps paint what lies behind them
 // themselves, so the group boxes they stand in are not repainted under them every second.
 #include "windowfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A session that ends by itself on the last second of a whole act.
 #include <QAction>
 #include <QFile>
