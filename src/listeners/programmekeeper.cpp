@@ -104,12 +104,8 @@ void ProgrammeKeeper::ended(const ExerciseSummary& exercise)
 {
     m_running = false;
     if (!exercise.programme.isEmpty() && exercise.actsCompleted >= 1) {
-        // Another instance may have ended one of its own since this one read the file.
-        m_ends.reset();
-        ProgrammeEnds updated = ends();
-        updated[exercise.programme] = exercise.radSeconds;
-        m_ends = std::move(updated);
-        writeEnds();
+        changeEnds(
+            [&exercise](ProgrammeEnds& ends) { ends[exercise.programme] = exercise.radSeconds; });
         const Programme* programme = inForce();
         if (programme && programme->name == exercise.programme &&
             programme->start == ProgrammeStart::WhereEnded)
@@ -179,14 +175,12 @@ bool ProgrammeKeeper::rename(const QString& newName)
         return false;
     }
     // Where it ended goes with it; the journal keeps its exercises under the name they had.
-    m_ends.reset();
-    ProgrammeEnds updated = ends();
-    if (const auto end = updated.find(m_inForce); end != updated.end()) {
-        updated[newName] = end->second;
-        updated.erase(m_inForce);
-        m_ends = std::move(updated);
-        writeEnds();
-    }
+    changeEnds([this, &newName](ProgrammeEnds& ends) {
+        if (const auto end = ends.find(m_inForce); end != ends.end()) {
+            ends[newName] = end->second;
+            ends.erase(end);
+        }
+    });
     readShelf();
     setInForce(newName);
     tellList();
@@ -237,6 +231,15 @@ const ProgrammeEnds& ProgrammeKeeper::ends()
     return *m_ends;
 }
 
+void ProgrammeKeeper::changeEnds(const std::function<void(ProgrammeEnds&)>& change)
+{
+    // Another instance may have ended one of its own since this one read the file.
+    m_ends.reset();
+    ends();
+    change(*m_ends);
+    writeEnds();
+}
+
 void ProgrammeKeeper::writeEnds()
 {
     // Only a shortcut to what the journal keeps: a file that cannot be written is made again from
@@ -265,8 +268,7 @@ void ProgrammeKeeper::tellList()
             {programme.name,
              programme.partlyRead
                  ? LoadText(m_languageBase + TextOffset::ProgrammePartlyRead).arg(shown)
-                 : shown,
-             programme.shipped});
+                 : shown});
     }
     for (const BrokenProgrammeFile& file : m_shelf.broken)
         list.broken.append(brokenText(file));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QObject>
@@ -83,6 +84,8 @@ private:
     void readShelf();
     int startRad(const Programme& programme);
     const ProgrammeEnds& ends();
+    // Reads the file of where each programme ended afresh, changes it and writes it back.
+    void changeEnds(const std::function<void(ProgrammeEnds&)>& change);
     void writeEnds();
     void setInForce(const QString& name);
     void tellList();

@@ -16,7 +16,6 @@ struct ProgrammeList
         // The name it is chosen by, and the one shown (with a mark where it was partly read).
         QString name;
         QString shown;
-        bool shipped = false;
 
         bool operator==(const Item&) const = default;
     };

@@ -104,7 +104,7 @@ TEST(PanelIcon, ItsMenuBeginsAProgrammeWhileStopped)
     PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
     icon.setLanguage(EnglishBase);
     ProgrammeList list;
-    list.programmes = {{"Path", "Path", true}, {"Evening, long", "Evening, long", false}};
+    list.programmes = {{"Path", "Path"}, {"Evening, long", "Evening, long"}};
     icon.setProgrammes(list);
     icon.desktopAnswered(PanelIcon::Desktop::HostsIcons);
     icon.setShown(true);
