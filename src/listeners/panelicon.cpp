@@ -4,6 +4,7 @@
 #include "listeners/panelicon.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -182,24 +183,17 @@ void PanelIcon::refresh()
 
 void PanelIcon::showPicture()
 {
-    if (!m_second) {
-        if (m_programIconShown)
-            return;
-        m_pictures.clear();
-        m_tray->setIcon(m_programIcon);
-        m_programIconShown = true;
-        return;
-    }
     // The second before the first tick shows the act not yet begun.
-    std::vector<QImage> pictures = phasePictures(
-        phaseColor(m_second->phase),
-        m_second->radSeconds > 0 ? static_cast<double>(m_second->cycleSecond) / m_second->radSeconds
-                                 : 0.0);
-    if (pictures == m_pictures)
+    const QIcon& icon = m_second
+                            ? m_actIcons.icon(phaseColor(m_second->phase), m_second->cycleSecond,
+                                              m_second->radSeconds, qGuiApp->devicePixelRatio())
+                            : m_programIcon;
+    // The toolkit tells the panel of every icon set, even an equal one, and the panel then reads
+    // it whole.
+    if (m_iconShown == icon.cacheKey())
         return;
-    m_pictures = std::move(pictures);
-    m_programIconShown = false;
-    m_tray->setIcon(iconOf(m_pictures));
+    m_iconShown = icon.cacheKey();
+    m_tray->setIcon(icon);
 }
 
 void PanelIcon::showTexts()

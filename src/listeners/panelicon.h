@@ -5,14 +5,13 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QIcon>
-#include <QImage>
 #include <QObject>
 #include <QString>
 
 #include "core/timeformat.h"
+#include "listeners/acticons.h"
 #include "modes/exercise.h"
 #include "programmes/programmelist.h"
 
@@ -30,7 +29,9 @@ class QSystemTrayIcon;
 // widget of the window: what it wants of it, it asks through its signals.
 //
 // The toolkit speaks the panel's protocol (StatusNotifierItem over the session bus, or the X11
-// tray). The icon is sent only when its pixels change.
+// tray), where each icon and each tooltip set has the panel read the whole item back: an icon is
+// set only when its picture changes, and a tooltip only when its text does, both in the same
+// turn of the event loop.
 //
 // The toolkit asks the desktop's panel on the window's thread and waits for its answer, so it is
 // touched only once the desktop has answered questions asked without waiting (askDesktop, then
@@ -125,9 +126,9 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_tray;
     // The latest second of the running exercise; none while stopped.
     std::optional<ExerciseSecond> m_second;
-    // The pictures last sent; none while the program's icon shows.
-    std::vector<QImage> m_pictures;
-    bool m_programIconShown = false;
+    ActIcons m_actIcons;
+    // The icon last sent, the program's own or one of m_actIcons, by its cache key; none before.
+    std::optional<qint64> m_iconShown;
     // A text changed since the tooltip was last sent.
     bool m_textsStale = false;
 };

@@ -135,16 +135,21 @@ QImage phasePicture(QRgb color, double actDone, int devicePixels)
     return image;
 }
 
-std::vector<QImage> phasePictures(QRgb color, double actDone)
+std::vector<int> panelIconPixels(double ratio)
 {
-    // Each count of device pixels once: the panel takes the one its size and ratio need, and
-    // the icon goes over the bus no larger than it must.
-    std::set<int> devicePixels;
-    for (const int ratio : {1, 2})
-        for (const int size : PanelIconSizes)
-            devicePixels.insert(size * ratio);
+    // Each count once: at a ratio of 1, the two sizes alone; above it, the toolkit sends a
+    // picture of 22 all the same, which is better drawn than scaled down.
+    std::set<int> pixels;
+    for (const int size : PanelIconSizes)
+        pixels.insert(static_cast<int>(std::lround(size * std::max(1.0, ratio))));
+    pixels.insert(PanelIconSizes[0]);
+    return {pixels.begin(), pixels.end()};
+}
+
+std::vector<QImage> phasePictures(QRgb color, double actDone, double ratio)
+{
     std::vector<QImage> pictures;
-    for (const int pixels : devicePixels)
+    for (const int pixels : panelIconPixels(ratio))
         pictures.push_back(phasePicture(color, actDone, pixels));
     return pictures;
 }

@@ -34,7 +34,7 @@ def fail(message):
     sys.exit(1)
 
 
-def picture(host, pixels=48):
+def picture(host, pixels=24):
     """The icon's picture of `pixels` square, as rows of (r, g, b) or None where transparent."""
     for width, height, data in host.get("IconPixmap"):
         if width == pixels and height == pixels:
@@ -227,7 +227,7 @@ if english:
         found = second.search(before)
         s = int(found.group(1)) if found else 0
         if s >= 1 and s not in seen:
-            seen[s] = (rows[24][24], ring_filled(rows), before)
+            seen[s] = (rows[len(rows) // 2][len(rows) // 2], ring_filled(rows), before)
         host.run_for(0.1)
     for s in range(1, 16):
         if s not in seen:

@@ -13,6 +13,7 @@
 
 #include "about/programpicture.h"
 #include "core/colors.h"
+#include "listeners/acticons.h"
 #include "listeners/panelicon.h"
 #include "listeners/phasepicture.h"
 #include "panel/tagbutton.h"
@@ -114,18 +115,23 @@ TEST(PhasePicture, ShowsThePhaseAndTheActAtEverySize)
             EXPECT_GE(contrast(between, QColor(Colors::Navy)), 7) << between.name().toStdString();
             EXPECT_GE(contrast(between, black), 7) << between.name().toStdString();
         }
-    // Each count of device pixels once, from the smallest.
-    std::vector<int> sizes;
-    for (const QImage& picture : phasePictures(Colors::Yellow, 0.5))
-        sizes.push_back(picture.width());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 44, 48, 64, 96}));
+    // Each count of device pixels once, from the smallest: at a higher ratio, the 22 the toolkit
+    // sends panels whatever the icon has, drawn rather than scaled down.
+    for (const auto& [ratio, pixels] : {std::pair<double, std::vector<int>>{1, {22, 24}},
+                                        {2, {22, 44, 48}},
+                                        {1.5, {22, 33, 36}}}) {
+        std::vector<int> sizes;
+        for (const QImage& picture : phasePictures(Colors::Yellow, 0.5, ratio))
+            sizes.push_back(picture.width());
+        EXPECT_EQ(sizes, pixels) << ratio;
+    }
 }
 
 // The icon hands out exactly its pictures, each at its own size, as the panel's protocol fetches
 // them; a size between two is the larger one scaled down.
 TEST(PhasePicture, TheIconHandsOutItsPicturesAsDrawn)
 {
-    const std::vector<QImage> pictures = phasePictures(Colors::Green, 0.5);
+    const std::vector<QImage> pictures = phasePictures(Colors::Green, 0.5, 2);
     const QIcon icon = iconOf(pictures);
     QList<QSize> sizes;
     for (const QImage& picture : pictures)
@@ -135,6 +141,54 @@ TEST(PhasePicture, TheIconHandsOutItsPicturesAsDrawn)
         EXPECT_EQ(icon.pixmap(picture.size()).toImage().convertToFormat(picture.format()), picture)
             << picture.width();
     EXPECT_EQ(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+}
+
+// An act's pictures are made once, one to each step of the ring: every second of an act up to 60
+// seconds long, and a 60th of the way round for a longer one, which then shows the same icon for
+// the seconds between.
+TEST(ActIcons, EachStepOfTheRingIsOnePictureMadeOnce)
+{
+    const struct
+    {
+        int rad;
+        std::vector<int> steps; // of seconds 0, 1, 2, 3 and the last
+        int of;
+    } acts[] = {{10, {0, 1, 2, 3, 10}, 10},
+                {60, {0, 1, 2, 3, 60}, 60},
+                {120, {0, 0, 1, 1, 60}, 60},
+                {3600, {0, 0, 0, 0, 60}, 60}};
+    for (const auto& [rad, steps, of] : acts) {
+        SCOPED_TRACE(rad);
+        EXPECT_EQ(ActIcons::steps(rad), of);
+        EXPECT_EQ((std::vector<int>{ActIcons::step(0, rad), ActIcons::step(1, rad),
+                                    ActIcons::step(2, rad), ActIcons::step(3, rad),
+                                    ActIcons::step(rad, rad)}),
+                  steps);
+    }
+
+    ActIcons icons;
+    const qint64 second2 = icons.icon(Colors::Green, 2, 120, 1).cacheKey();
+    EXPECT_EQ(icons.icon(Colors::Green, 3, 120, 1).cacheKey(), second2);
+    EXPECT_NE(icons.icon(Colors::Red, 3, 120, 1).cacheKey(), second2);
+    EXPECT_NE(icons.icon(Colors::Green, 4, 120, 1).cacheKey(), second2);
+    const QImage drawn = phasePicture(Colors::Green, 1.0 / 60, 24);
+    EXPECT_EQ(icons.icon(Colors::Green, 3, 120, 1)
+                  .pixmap(QSize(24, 24))
+                  .toImage()
+                  .convertToFormat(drawn.format()),
+              drawn);
+    // Another RAD, or another screen, has pictures of its own: second 90 is the end of an act of
+    // 90 and half the way round one of 180.
+    const auto ringAtTwoThirds = [&icons](int rad) {
+        return ringAt(icons.icon(Colors::Navy, 90, rad, 1).pixmap(QSize(24, 24)).toImage(),
+                      2.0 / 3);
+    };
+    EXPECT_EQ(ringAtTwoThirds(90), QColor(Qt::black));
+    EXPECT_EQ(ringAtTwoThirds(180), QColor(Qt::white));
+    EXPECT_EQ(icons.icon(Colors::Navy, 90, 90, 1).availableSizes(),
+              (QList<QSize>{{22, 22}, {24, 24}}));
+    EXPECT_EQ(icons.icon(Colors::Navy, 90, 90, 2).availableSizes(),
+              (QList<QSize>{{22, 22}, {44, 44}, {48, 48}}));
 }
 
 class PanelIconSwitch : public WindowTest
@@ -235,6 +289,41 @@ TEST_F(PanelIconSwitch, TheIconBringsBackAMinimizedWindowAndOffersBeginAfterTheE
     EXPECT_TRUE(programShown());
     EXPECT_NE(item("Begin"), nullptr);
     EXPECT_EQ(item("Stop"), nullptr);
+}
+
+// In an act of 120 seconds the icon moves on every other second, as its ring does, and keeps the
+// very icon it has between, while the tooltip tells each second.
+TEST_F(PanelIconSwitch, ALongActChangesItsIconOnlyWhenTheRingMoves)
+{
+    window->SetLanguage(EnglishBase);
+    window->show();
+    auto* icon = window->findChild<PanelIcon*>();
+    ASSERT_NE(icon, nullptr);
+    icon->desktopAnswered(PanelIcon::Desktop::HostsIcons);
+    window->PanelIconItem->trigger();
+    auto* tray = icon->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    userSets(window->PDAPicker, 120);
+    startOrStop();
+    // Seconds 9 to 13, of the exhalation: steps 4, 5, 5, 6 and 6 of 60.
+    tick(8);
+    std::vector<qint64> icons;
+    QStringList tips;
+    for (int second = 9; second <= 13; ++second) {
+        tick();
+        icons.push_back(tray->icon().cacheKey());
+        tips << tray->toolTip();
+    }
+    EXPECT_NE(icons[0], icons[1]);
+    EXPECT_EQ(icons[1], icons[2]);
+    EXPECT_NE(icons[2], icons[3]);
+    EXPECT_EQ(icons[3], icons[4]);
+    EXPECT_TRUE(tips[2].contains("Second 11 of the act, RAD 0:02:00")) << tips[2].toStdString();
+    EXPECT_EQ(tips.removeDuplicates(), 0);
+    // Half way round at second 60.
+    tick(47);
+    EXPECT_EQ(ringAt(tray->icon().pixmap(QSize(24, 24)).toImage(), 0.45), QColor(Qt::black));
+    EXPECT_EQ(ringAt(tray->icon().pixmap(QSize(24, 24)).toImage(), 0.55), QColor(Qt::white));
 }
 
 } // namespace
