@@ -8,6 +8,9 @@
 //                                             set by a precise 1000 ms timer (floor B)
 //   floor_window --clock --caption            the caption shows it too, as the program's does
 //                                             (floor B')
+//   floor_window --clock --caption --tray     and an icon in the desktop's panel whose picture, one
+//                                             22-pixel square of a colour, and tooltip, the time
+//                                             of day, change each second (floor D)
 //   floor_window_cue --clock --caption --cue WAV
 //                                             and the cue played each second, as the program's
 //                                             player plays it (floor C'); built apart, so that
@@ -19,6 +22,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QSystemTrayIcon>
 #include <QTime>
 #include <QTimer>
 
@@ -54,20 +59,36 @@ int main(int argc, char* argv[])
             return 1;
     }
     const bool caption = arguments.contains(QStringLiteral("--caption"));
+    std::unique_ptr<QSystemTrayIcon> tray;
+    const auto showInTray = [&tray](const QTime& time) {
+        QPixmap picture(22, 22);
+        picture.fill(time.second() % 2 ? Qt::yellow : Qt::darkGreen);
+        tray->setIcon(QIcon(picture));
+        tray->setToolTip(time.toString(QStringLiteral("h:mm:ss")));
+    };
+    if (arguments.contains(QStringLiteral("--tray"))) {
+        tray = std::make_unique<QSystemTrayIcon>();
+        showInTray(QTime::currentTime());
+        tray->show();
+    }
     QTimer timer;
     if (arguments.contains(QStringLiteral("--clock"))) {
         auto* label = new QLabel(&window);
         window.setCentralWidget(label);
         timer.setInterval(1000);
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, label, [&window, label, caption, &cue] {
-            const QString now = QTime::currentTime().toString(QStringLiteral("h:mm:ss"));
-            label->setText(now);
-            if (caption)
-                window.setWindowTitle(now);
-            if (cue)
-                cue->play();
-        });
+        QObject::connect(&timer, &QTimer::timeout, label,
+                         [&window, label, caption, &cue, &tray, &showInTray] {
+                             const QTime time = QTime::currentTime();
+                             const QString now = time.toString(QStringLiteral("h:mm:ss"));
+                             label->setText(now);
+                             if (caption)
+                                 window.setWindowTitle(now);
+                             if (tray)
+                                 showInTray(time);
+                             if (cue)
+                                 cue->play();
+                         });
         timer.start();
     }
     window.show();

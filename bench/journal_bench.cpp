@@ -36,7 +36,8 @@ JournalEntry exerciseOn(int daysAgo)
             {},
             ExerciseEnd::Stop,
             10,
-            10};
+            10,
+            {}};
 }
 
 // `lines` exercises, two a day, the latest today.

@@ -9,42 +9,17 @@
 # Run on an X server (onxvfb.sh): realpanel.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
+source "$(dirname "$0")/xfcepanel.sh"
 
 if [ -z "${REALPANEL_FOLDER:-}" ]; then
   folder=$(mktemp -d)
   trap 'rm -rf "$folder"' EXIT
-  mkdir -p "$folder/config/xfce4/xfconf/xfce-perchannel-xml" "$folder/program"
-  mkdir -m 700 "$folder/runtime" "$folder/home"
-  # One panel along the top of the screen, holding the tray alone.
-  cat > "$folder/config/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<channel name="xfce4-panel" version="1.0">
-  <property name="configver" type="int" value="2"/>
-  <property name="panels" type="array">
-    <value type="int" value="1"/>
-    <property name="panel-1" type="empty">
-      <property name="position" type="string" value="p=6;x=0;y=0"/>
-      <property name="length" type="uint" value="100"/>
-      <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="32"/>
-      <property name="plugin-ids" type="array">
-        <value type="int" value="1"/>
-      </property>
-    </property>
-  </property>
-  <property name="plugins" type="empty">
-    <property name="plugin-1" type="string" value="systray"/>
-  </property>
-</channel>
-XML
+  xfcePanelFolder "$folder"
+  mkdir "$folder/program"
   cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/program/"
   printf '[Switches]\nPanelIcon=1\n[User]\nBeginner=1\nLanguage=0\n' > "$folder/program/timer.ini"
-  # The panel's settings daemon is started by the bus, and takes its folder from the bus's
-  # environment: set before the bus is.
   status=0
-  REALPANEL_FOLDER=$folder HOME=$folder/home XDG_CONFIG_HOME=$folder/config \
-    XDG_CACHE_HOME=$folder/home/cache XDG_DATA_HOME=$folder/home/data \
-    XDG_RUNTIME_DIR=$folder/runtime dbus-run-session -- "$0" "$@" || status=$?
+  REALPANEL_FOLDER=$folder xfcePanelSession "$folder" "$0" "$@" || status=$?
   exit "$status"
 fi
 
@@ -57,12 +32,6 @@ cleanup() {
 }
 trap cleanup EXIT
 bus() { gdbus call --session "$@" 2>/dev/null; }
-watcher() { bus --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-  --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher | grep -q true; }
-items() { bus --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
-  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
-  RegisteredStatusNotifierItems; }
-registered() { items | grep -q StatusNotifierItem; }
 # Sets AT to the first pixel of colour $1 in the panel's strip along the top of the screen.
 trayShows() {
   AT=$(import -window root -crop 200x40+0+0 -depth 8 txt:- |
@@ -71,16 +40,17 @@ trayShows() {
 }
 visible() { [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; }
 
-xfce4-panel --disable-wm-check > "$folder/panel.log" 2>&1 & panel=$!
-waitFor 300 watcher || { echo "FAIL: the panel's tray never took the bus"; cat "$folder/panel.log"; exit 1; }
+startXfcePanel "$folder/panel.log"
+panel=$PANEL
+waitFor 300 xfcePanelWatching || { echo "FAIL: the panel's tray never took the bus"; cat "$folder/panel.log"; exit 1; }
 "$folder/program/zelvan" 2> "$folder/program.log" & pid=$!
 openFocused $pid || exit 1
-waitFor 300 registered || { echo "FAIL: the icon never registered with the panel"; exit 1; }
+waitFor 300 itemRegistered || { echo "FAIL: the icon never registered with the panel"; exit 1; }
 xdotool key F5
 waitFor 150 trayShows '#FFFF00' || { echo "FAIL: the panel never showed the inhalation's yellow"; exit 1; }
 waitFor 150 trayShows '#008000' || { echo "FAIL: the panel never showed the exhalation's green"; exit 1; }
 read -r iconX iconY <<< "$AT"
-item=$(items | grep -o "':[0-9.]*" | tr -d "'")
+item=$(watchedItems | grep -o "':[0-9.]*" | tr -d "'")
 tooltip=$(bus --dest "$item" --object-path /StatusNotifierItem \
   --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem ToolTip)
 grep -q 'Second [0-9]* of the act, RAD' <<< "$tooltip" ||
