@@ -10,15 +10,15 @@
 #include <QRgb>
 
 // The panel icon's pictures of an act, each made once and shown again in the acts that follow.
-// The ring goes round in at most ActSteps steps, about a pixel each at the smallest size: a
-// longer act changes its picture, and so the panel reads it, less often than once a second, and
-// keeps as few pictures, whatever its length.
+// The ring goes round in at most ActSteps steps, less than a pixel each at 22 pixels: a longer
+// act changes its picture, and so has the panel read it, less often than once a second, and keeps
+// no more pictures, whatever its length.
 class ActIcons
 {
 public:
     static constexpr int ActSteps = 60;
 
-    // The step of the ring second `cycleSecond` (0 to `radSeconds`) of an act shows, of
+    // The step of the ring that second `cycleSecond` (0 to `radSeconds`) of an act shows, out of
     // steps(radSeconds).
     static int step(int cycleSecond, int radSeconds);
     static int steps(int radSeconds);
