@@ -72,6 +72,17 @@ private:
     std::vector<QPixmap> m_pixmaps;
 };
 
+std::vector<int> panelIconPixels(double ratio)
+{
+    // Each count once: at a ratio of 1, the two sizes alone; above it, the toolkit sends a
+    // picture of 22 all the same, which is better drawn than scaled down.
+    std::set<int> pixels;
+    for (const int size : PanelIconSizes)
+        pixels.insert(static_cast<int>(std::lround(size * std::max(1.0, ratio))));
+    pixels.insert(PanelIconSizes[0]);
+    return {pixels.begin(), pixels.end()};
+}
+
 } // namespace
 
 QRgb phaseColor(Lighting phase)
@@ -133,17 +144,6 @@ QImage phasePicture(QRgb color, double actDone, int devicePixels)
         painter.fillPath(gone(ringInner), QColor(LightEdge));
     painter.fillPath(circle(disc), QColor(color));
     return image;
-}
-
-std::vector<int> panelIconPixels(double ratio)
-{
-    // Each count once: at a ratio of 1, the two sizes alone; above it, the toolkit sends a
-    // picture of 22 all the same, which is better drawn than scaled down.
-    std::set<int> pixels;
-    for (const int size : PanelIconSizes)
-        pixels.insert(static_cast<int>(std::lround(size * std::max(1.0, ratio))));
-    pixels.insert(PanelIconSizes[0]);
-    return {pixels.begin(), pixels.end()};
 }
 
 std::vector<QImage> phasePictures(QRgb color, double actDone, double ratio)

@@ -29,10 +29,8 @@ inline constexpr int PanelIconSizes[] = {22, 24};
 // dark disc never merges with a filled ring. Drawn in whole device pixels, never scaled from
 // another size, and never with a smaller disc at a larger size.
 QImage phasePicture(QRgb color, double actDone, int devicePixels);
-// The counts of device pixels the panel icon is drawn at on screens of pixel ratio `ratio`,
-// smallest first.
-std::vector<int> panelIconPixels(double ratio);
-// The picture at each of them.
+// The same at each count of device pixels the panel icon is drawn at on screens of pixel ratio
+// `ratio`, smallest first.
 std::vector<QImage> phasePictures(QRgb color, double actDone, double ratio);
 // An icon of exactly these pictures. The toolkit's own icon puts every picture a panel fetches into
 // its pixmap cache, and a new icon each second would fill that cache with pictures never asked

@@ -54,7 +54,7 @@ startXfcePanel() { # LOG
   PANEL=$!
 }
 
-# The items registered with the watcher, as the bus gives the list: "(<[':1.5/StatusNotifierItem']>,)",
+# The items registered with the panel's watcher, Xfce's or any other, as the bus gives the list: "(<[':1.5/StatusNotifierItem']>,)",
 # or "(<@as []>,)" while there are none.
 watchedItems() {
   gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
