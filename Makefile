@@ -49,8 +49,10 @@ bench:
 	@bench/run build
 
 # The fuzz targets, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, each
-# run for FUZZ_RUNS inputs from the seed corpus in the repository.
+# run for FUZZ_RUNS inputs from the seed corpus in the repository; from FUZZ_SEED where one is
+# given, so that a run can be repeated (CI gives one), else from a seed of the fuzzer's choosing.
 FUZZ_RUNS ?= 2000000
+FUZZ_SEED ?=
 fuzz:
 	@scripts/install-deps run fuzz
 	@$(call configure,fuzz)
@@ -59,6 +61,7 @@ fuzz:
 	for target in settings journal programme; do \
 	  mkdir "$$work/$$target" && \
 	  build-fuzz/fuzz/$${target}_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
+	    $(if $(FUZZ_SEED),-seed=$(FUZZ_SEED)) \
 	    "$$work/$$target" tests/fuzz/$${target}_corpus || exit 1; \
 	done
 

@@ -32,15 +32,23 @@ private:
 class EFileError : public Exception
 {
 public:
-    // The system's own words (strerror, or a loader's), or a text of the program's table by its
-    // offset (TextOffset::LargerThanLimit, NotARegularFile).
-    using Reason = std::variant<std::monostate, QString, int>;
+    // A file larger than its reader takes, which says how large a file it takes.
+    struct TooLarge
+    {
+        long long limitBytes = 0;
+        bool operator==(const TooLarge&) const = default;
+    };
+    // The system's own words (strerror, or a loader's), a text of the program's table by its
+    // offset (TextOffset::NotARegularFile), or a file too large.
+    using Reason = std::variant<std::monostate, QString, int, TooLarge>;
 
     // `textOffset`: TextOffset::UnableToWrite or UnableToLoad.
     EFileError(int textOffset, const QString& path, Reason reason = {});
 
     QString messageIn(int base) const override;
     const QString& path() const { return m_path; }
+    // `reason` in the interface language of `base`; empty for none.
+    static QString reasonIn(const Reason& reason, int base);
 
 private:
     int m_textOffset;

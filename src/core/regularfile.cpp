@@ -58,7 +58,7 @@ EFileError::Reason RegularFile::failure() const
     if (m_notRegular)
         return TextOffset::NotARegularFile;
     if (m_error == EFBIG)
-        return TextOffset::LargerThanLimit;
+        return EFileError::TooLarge{m_limit};
     if (m_error != 0)
         return qt_error_string(m_error);
     return {};
@@ -68,6 +68,7 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes, long long fr
 {
     if (m_fd < 0)
         return std::nullopt;
+    m_limit = maxBytes;
     if (m_status.st_size > maxBytes || from > maxBytes) {
         m_error = EFBIG;
         return std::nullopt;

@@ -78,8 +78,10 @@ private:
     int m_fd = -1;
     bool m_missing = false;
     bool m_notRegular = false;
-    // The errno of the last failure; EFBIG for a file larger than a reader takes.
+    // The errno of the last failure; EFBIG for a file larger than a reader takes, the most it
+    // takes in m_limit.
     int m_error = 0;
+    long long m_limit = 0;
     struct stat m_status
     {};
 };

@@ -287,10 +287,10 @@ QString ProgrammeKeeper::brokenText(const BrokenProgrammeFile& file) const
     QString why;
     if (!file.sameNameAs.isEmpty())
         why = text(TextOffset::ProgrammeSameName).arg(file.sameNameAs);
-    else if (const auto* words = std::get_if<QString>(&file.why))
-        why = *words;
     else if (const auto* offset = std::get_if<int>(&file.why))
         why = programmeNameRefusal(*offset, m_languageBase);
+    else
+        why = EFileError::reasonIn(file.why, m_languageBase);
     return text(TextOffset::ProgrammeBroken).arg(file.fileName, why);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include <QStringDecoder>
 #include <QUtf8StringView>
 
 #include "core/regularfile.h"
@@ -126,6 +127,14 @@ bool keepWhole(Practice& practice)
     return whole;
 }
 
+// A value's text as it stands, a byte-order mark at its start included: the toolkit's own
+// conversion drops one there, and a name read so would not be the name written back.
+QString wholeText(const std::string& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 } // namespace
 
 ProgrammeReading parseProgramme(const std::string& bytes)
@@ -137,11 +146,10 @@ ProgrammeReading parseProgramme(const std::string& bytes)
     if (!name)
         return {std::nullopt, TextOffset::ProgrammeNoName};
     Programme programme;
-    programme.name = QString::fromStdString(*name);
+    programme.name = wholeText(*name);
     if (const std::optional<int> refused = whyProgrammeNameRefused(programme.name))
         return {std::nullopt, *refused};
-    const QString russian =
-        QString::fromStdString(ini.value(ProgrammeSection, "RussianName").value_or(""));
+    const QString russian = wholeText(ini.value(ProgrammeSection, "RussianName").value_or(""));
     if (!whyProgrammeNameRefused(russian))
         programme.russianName = russian;
     const Programme defaults;

@@ -3,11 +3,40 @@
 
 #include "programmes/programmename.h"
 
+#include <QChar>
+#include <QList>
+
 #include "texts/texttable.h"
 
 namespace {
 
 constexpr qsizetype LongestFileBase = 64;
+
+// A character that shows as nothing, or changes how its neighbours show, and so could make two
+// names that look alike, or a name that looks empty: the format characters (the zero-width ones,
+// a byte-order mark, the direction marks), and the letters and symbols drawn blank.
+bool invisible(char32_t c)
+{
+    if (QChar::category(c) == QChar::Other_Format)
+        return true;
+    switch (c) {
+    case 0x115F: // the Hangul fillers
+    case 0x1160:
+    case 0x3164:
+    case 0xFFA0:
+    case 0x2800: // the blank Braille pattern
+    case 0x180E: // the Mongolian vowel separator, a format character once
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool refusedCharacter(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Control || c == u'/' || c == u'\\' ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator || invisible(c);
+}
 
 } // namespace
 
@@ -17,9 +46,11 @@ std::optional<int> whyProgrammeNameRefused(const QString& name)
         return TextOffset::ProgrammeNameEmpty;
     if (name.size() > LongestProgrammeName)
         return TextOffset::ProgrammeNameTooLong;
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || c == u'/' || c == u'\\' ||
-            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+    // Half of a pair of surrogates is no character at all, and is lost on the way to UTF-8.
+    if (!name.isValidUtf16())
+        return TextOffset::ProgrammeNameBadChar;
+    for (const char32_t c : name.toUcs4()) {
+        if (refusedCharacter(c))
             return TextOffset::ProgrammeNameBadChar;
     }
     if (name != name.trimmed())

@@ -12,7 +12,8 @@ inline constexpr int LongestProgrammeName = 100;
 
 // Why `name` cannot name a programme, as the offset of the text that says so; nothing when it
 // can. A name is one line of text without blanks at its ends: no control character (a NUL, a
-// line break), no slash or backslash, not only dots, and not longer than LongestProgrammeName.
+// line break), no character drawn as nothing (a zero-width space, a byte-order mark, a direction
+// mark), no slash or backslash, not only dots, and not longer than LongestProgrammeName.
 std::optional<int> whyProgrammeNameRefused(const QString& name);
 // The text of that offset, in the language of `base`.
 QString programmeNameRefusal(int offset, int base);

@@ -132,7 +132,7 @@ void writeSettings(const QString& path, const TimerSettings& settings)
     // A file the program would refuse to read at its next start is not written: its settings
     // would be lost, and every later close would fail.
     if (static_cast<long long>(text.size()) > LargestSettingsFile)
-        throw EIniFileException(path, TextOffset::LargerThanLimit);
+        throw EIniFileException(path, EFileError::TooLarge{LargestSettingsFile});
     if (const auto failure = writeWholeFile(path, text))
         throw EIniFileException(path, *failure);
 }

@@ -61,7 +61,8 @@ inline constexpr int HistoryPeriodColumn = 44;
 // A file the program could not write or load; %1 its path, with the reason after it when known.
 inline constexpr int UnableToWrite = 45;
 inline constexpr int UnableToLoad = 46;
-// Why a file could not be read or written, where the system has no words for it.
+// Why a file could not be read or written, where the system has no words for it: larger than the
+// size %1, or not a regular file.
 inline constexpr int LargerThanLimit = 47;
 inline constexpr int NotARegularFile = 48;
 // The buttons of the box about settings that could not be written at close.
@@ -172,7 +173,10 @@ inline constexpr int ProgrammeNameTaken = 188;
 inline constexpr int HistoryProgrammeLabel = 189;
 inline constexpr int HistoryAllProgrammes = 190;
 inline constexpr int PanelProgrammes = 191;
-inline constexpr int LastOffset = 191;
+// A size, for the limit a file is larger than: %1 its whole megabytes, or kilobytes.
+inline constexpr int Megabytes = 192;
+inline constexpr int Kilobytes = 193;
+inline constexpr int LastOffset = 193;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

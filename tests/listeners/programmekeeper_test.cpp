@@ -210,12 +210,15 @@ TEST_F(Keeper, TheMenuListsTheFilesThatHoldNoProgrammeWithWhy)
     writeFile(folders.user + "/a.ini", "[Programme]\nName=Path\n");
     writeFile(folders.user + "/b.ini", "[Programme]\nName=Half\n[Timer settings]\nPDA=99999\n");
     writeFile(folders.user + "/c.ini", "hello");
+    // A file a little over the limit of a programme's, which is not the journal's.
+    writeFile(folders.user + "/d.ini", std::string(65'600, ';'));
     keeper().refresh();
     const ProgrammeList& list = keeper().list();
     ASSERT_EQ(list.programmes.size(), 2);
     EXPECT_EQ(list.programmes[1].shown, "Half (partly read)");
-    EXPECT_EQ(list.broken, (QStringList{"a.ini: the same name as path.ini",
-                                        "c.ini: no programme's name in it"}));
+    EXPECT_EQ(list.broken,
+              (QStringList{"a.ini: the same name as path.ini", "c.ini: no programme's name in it",
+                           "d.ini: larger than 64 kB"}));
 }
 
 } // namespace

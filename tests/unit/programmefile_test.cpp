@@ -135,6 +135,25 @@ TEST(ProgrammeFile, AFileThatIsNoProgrammeSaysWhyAndANameMustBeOneAProgrammeMayH
     EXPECT_EQ(whyProgrammeNameRefused(QString(QChar(0))), TextOffset::ProgrammeNameBadChar);
     EXPECT_EQ(whyProgrammeNameRefused(QStringLiteral("two\nlines")),
               TextOffset::ProgrammeNameBadChar);
+    // Characters drawn as nothing: a name of them alone shows as a blank entry, and a byte-order
+    // mark at a name's start is lost on its way through the toolkit, so that the name written
+    // back would no longer read.
+    for (const char16_t c : {u'\u200B', u'\uFEFF', u'\u200F', u'\u2060', u'\u3164', u'\u2800'}) {
+        EXPECT_EQ(whyProgrammeNameRefused(QString(QChar(c))), TextOffset::ProgrammeNameBadChar)
+            << int(c);
+        EXPECT_EQ(
+            whyProgrammeNameRefused(QStringLiteral("Even") + QChar(c) + QStringLiteral("ing")),
+            TextOffset::ProgrammeNameBadChar)
+            << int(c);
+    }
+    EXPECT_EQ(whyProgrammeNameRefused(QString(QChar(0xD800)) + QStringLiteral("x")),
+              TextOffset::ProgrammeNameBadChar);
+    const std::string marked = withLine("Name", "Name=\xEF\xBB\xBF\xEF\xBB\xBF programme");
+    EXPECT_EQ(parseProgramme(marked).why, EFileError::Reason(TextOffset::ProgrammeNameBadChar));
+    EXPECT_EQ(parseProgramme(withLine("Name", "Name=\xEF\xBB\xBF"
+                                              "Evening"))
+                  .why,
+              EFileError::Reason(TextOffset::ProgrammeNameBadChar));
 }
 
 TEST(ProgrammeFile, ItsFileNameNamesNoOtherFolderAndNoFileTakenAlready)
@@ -248,7 +267,7 @@ TEST(ProgrammeShelf, ListsTheShippedThenTheUsersOwnEachNameOnceAndSetsAsideWhatH
     EXPECT_EQ(shelf.broken[1].fileName, "c.ini");
     EXPECT_EQ(shelf.broken[1].sameNameAs, "path.ini");
     EXPECT_EQ(shelf.broken[2].why, EFileError::Reason(TextOffset::NotAProgrammeFile));
-    EXPECT_EQ(shelf.broken[3].why, EFileError::Reason(TextOffset::LargerThanLimit));
+    EXPECT_EQ(shelf.broken[3].why, EFileError::Reason(EFileError::TooLarge{LargestProgrammeFile}));
 
     const ProgrammeShelf none = readProgrammeShelf(shipped.filePath("gone"), user.filePath("gone"));
     EXPECT_TRUE(none.programmes.empty());

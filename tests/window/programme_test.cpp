@@ -195,7 +195,7 @@ TEST_F(Programmes, SavedFromTheSettingsInForceAndAProgrammeGoneAtStartUpIsSaid)
     });
     item("Save as programme…")->trigger();
     EXPECT_EQ(notes, (QStringList{"Give the programme a name.",
-                                  "A name has no “/”, “\\” or control characters.",
+                                  "A name has no “/”, “\\”, control characters or invisible ones.",
                                   "Saving replaces the programme of this name.", ""}));
     EXPECT_EQ(okEnabled, (std::vector<bool>{false, false, true, true}));
     const QByteArray saved = fileText("programmes/Morning short.ini");
