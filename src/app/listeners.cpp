@@ -156,24 +156,30 @@ ProgrammeKeeper* connectProgrammes(TZelvanTimer* window, const WindowServices& s
                                                 window->pixelsPerInch(), window))
             keeper->save(answer->name, answer->start, answer->stepBackSeconds, window->practice());
     });
+    // Each acts on the programme in force when it was asked, as it was then: the shelf may be
+    // read again while the dialog or the box waits, and another programme begun from the panel.
     QObject::connect(menu, &ProgrammesMenu::renameRequested, window, [window, keeper] {
-        if (const Programme* programme = keeper->inForce())
-            if (const auto name =
-                    askProgrammeName(keeper->shelf(), programme->name, window->languageBase(),
-                                     window->pixelsPerInch(), window))
-                keeper->rename(*name);
+        const Programme* inForce = keeper->inForce();
+        if (!inForce)
+            return;
+        const Programme programme = *inForce;
+        if (const auto name =
+                askProgrammeName(keeper->shelf(), programme.name, window->languageBase(),
+                                 window->pixelsPerInch(), window))
+            keeper->rename(programme, *name);
     });
     QObject::connect(menu, &ProgrammesMenu::deleteRequested, window, [window, keeper] {
-        const Programme* programme = keeper->inForce();
-        if (!programme)
+        const Programme* inForce = keeper->inForce();
+        if (!inForce)
             return;
+        const Programme programme = *inForce;
         const int base = window->languageBase();
         const QString question =
-            LoadText(base + TextOffset::DeleteProgrammeAsk).arg(programme->shownName(base));
+            LoadText(base + TextOffset::DeleteProgrammeAsk).arg(programme.shownName(base));
         if (AskChoice(
                 MessageKind::Warning, ApplicationTitle, question,
                 {LoadText(base + TextOffset::SessionOK), LoadText(base + TextOffset::Cancel)}) == 0)
-            keeper->remove();
+            keeper->remove(programme);
     });
     return keeper;
 }

@@ -20,7 +20,7 @@
 
 ProgrammeDialog::ProgrammeDialog(const ProgrammeShelf& shelf, std::optional<QString> renaming,
                                  int base, int pixelsPerInch, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), m_shelf(shelf)
 {
     using namespace TextOffset;
     const auto text = [base](int offset) { return LoadText(base + offset); };
@@ -68,9 +68,9 @@ ProgrammeDialog::ProgrammeDialog(const ProgrammeShelf& shelf, std::optional<QStr
                 pixelsPerInch);
 
     QPushButton* ok = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    const auto check = [this, ok, &shelf, renaming, base, text] {
+    const auto check = [this, ok, renaming, base, text] {
         const QString name = Name->text();
-        const Programme* same = shelf.named(name);
+        const Programme* same = m_shelf.named(name);
         std::optional<QString> waits;
         QString note;
         if (const std::optional<int> refused = whyProgrammeNameRefused(name))
@@ -87,7 +87,6 @@ ProgrammeDialog::ProgrammeDialog(const ProgrammeShelf& shelf, std::optional<QStr
         // A screen reader hears why OK waits with the field it is about.
         Name->setAccessibleDescription(Note->text());
     };
-    // The shelf outlives the dialog, which is modal.
     connect(Name, &QLineEdit::textChanged, this, check);
     check();
 }

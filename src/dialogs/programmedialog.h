@@ -38,6 +38,10 @@ public:
     QSpinBox* StepBack = nullptr;
     // Why OK waits, or what OK will do beyond saving.
     QLabel* Note = nullptr;
+
+private:
+    // As it was when the dialog opened: the keeper's own may be read again while it waits.
+    ProgrammeShelf m_shelf;
 };
 
 struct ProgrammeAnswer

@@ -85,16 +85,10 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
         return std::nullopt;
     const auto& field = fields.field;
     JournalEntry entry;
-    entry.start = QDateTime::fromString(
-        QString::fromLatin1(field[0].data(), qsizetype(field[0].size())), Qt::ISODate);
-    // An offset of seconds (a local mean time before time zones, for a start written without
-    // one) cannot be written back as it was read.
-    if (!entry.start.isValid() || entry.start.offsetFromUtc() % 60 != 0 ||
-        entry.start.date() > today.addDays(DaysAheadAllowed))
+    const std::optional<QDateTime> start = parseJournalTime(field[0]);
+    if (!start || start->date() > today.addDays(DaysAheadAllowed))
         return std::nullopt;
-    // The journal keeps whole seconds; a hand-written fraction is dropped, as the line would be
-    // written back.
-    entry.start = entry.start.addMSecs(-entry.start.time().msec());
+    entry.start = *start;
     if (field[1] == BeginnerName)
         entry.mode = PracticeMode::Beginner;
     else if (field[1] == ExperiencedName)
@@ -137,18 +131,36 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
 
 } // namespace
 
-std::string journalLine(const JournalEntry& entry)
+std::string journalTimeText(const QDateTime& time)
 {
     // Written by hand rather than by Qt's ISO form, which writes a zero offset as "Z": the
     // offset is always there, in one shape.
-    const int offset = entry.start.offsetFromUtc();
+    const int offset = time.offsetFromUtc();
     const int offsetMinutes = (offset < 0 ? -offset : offset) / 60;
-    const QString start = entry.start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-                          QChar(offset < 0 ? '-' : '+') +
-                          QStringLiteral("%1:%2")
-                              .arg(offsetMinutes / 60, 2, 10, QChar('0'))
-                              .arg(offsetMinutes % 60, 2, 10, QChar('0'));
-    std::string line = start.toStdString();
+    const QString text = time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+                         QChar(offset < 0 ? '-' : '+') +
+                         QStringLiteral("%1:%2")
+                             .arg(offsetMinutes / 60, 2, 10, QChar('0'))
+                             .arg(offsetMinutes % 60, 2, 10, QChar('0'));
+    return text.toStdString();
+}
+
+std::optional<QDateTime> parseJournalTime(std::string_view text)
+{
+    QDateTime time = QDateTime::fromString(QString::fromLatin1(text.data(), qsizetype(text.size())),
+                                           Qt::ISODate);
+    // An offset of seconds (a local mean time before time zones, for a time written without
+    // one) cannot be written back as it was read.
+    if (!time.isValid() || time.offsetFromUtc() % 60 != 0)
+        return std::nullopt;
+    // Whole seconds are kept; a hand-written fraction is dropped, as the time would be written
+    // back.
+    return time.addMSecs(-time.time().msec());
+}
+
+std::string journalLine(const JournalEntry& entry)
+{
+    std::string line = journalTimeText(entry.start);
     line += ',';
     line += entry.mode == PracticeMode::Experienced ? ExperiencedName : BeginnerName;
     const long long numbers[] = {entry.radSeconds, entry.periodSeconds, entry.durationSeconds,

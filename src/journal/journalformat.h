@@ -31,6 +31,12 @@ inline constexpr std::string_view JournalHeader =
 // The line of one exercise, its line end included.
 std::string journalLine(const JournalEntry& entry);
 
+// A moment as the journal writes it: in whole seconds, with its offset from UTC always there
+// ("2026-12-16T07:30:05+03:00"); and read back, a fraction of a second dropped. Nothing for what
+// is no such moment, or one whose offset has seconds, which could not be written back.
+std::string journalTimeText(const QDateTime& time);
+std::optional<QDateTime> parseJournalTime(std::string_view text);
+
 struct JournalContents
 {
     // In the order of the file.

@@ -7,30 +7,62 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 
 #include "core/regularfile.h"
 #include "core/timevalue.h"
 #include "core/wholefile.h"
-#include "journal/journalfile.h"
+#include "journal/journalentry.h"
 #include "programmes/programmefile.h"
 #include "programmes/programmename.h"
+#include "programmes/startrad.h"
 #include "texts/texttable.h"
 
 namespace {
 
-// The file of where each programme ended is a few lines; anything larger is none of ours.
-constexpr long long LargestEndsFile = 1024 * 1024;
+// A save or a deletion is a few events in the folder, read as one.
+constexpr int ChangedOnDiskMs = 100;
+
+QDateTime wholeSeconds(const QDateTime& time)
+{
+    return time.addMSecs(-time.time().msec());
+}
 
 } // namespace
 
 ProgrammeKeeper::ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent)
     : BelowMapText(parent), m_folders(std::move(folders)), m_format(std::move(format))
-{}
+{
+    m_changedOnDisk.setSingleShot(true);
+    m_changedOnDisk.setInterval(ChangedOnDiskMs);
+    connect(&m_changedOnDisk, &QTimer::timeout, this, &ProgrammeKeeper::refresh);
+}
+
+ProgrammeKeeper::~ProgrammeKeeper() = default;
 
 void ProgrammeKeeper::readShelf()
 {
     m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
     m_shelfRead = true;
+    watchFolders();
+}
+
+void ProgrammeKeeper::watchFolders()
+{
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_changedOnDisk,
+                qOverload<>(&QTimer::start));
+    }
+    // The folder it is made in, until it is there.
+    const QFileInfo user(m_folders.user);
+    const QString folder = user.isDir() ? user.filePath() : user.path();
+    if (m_watcher->directories() == QStringList{folder})
+        return;
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    if (QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
 }
 
 void ProgrammeKeeper::setLanguage(int base)
@@ -54,6 +86,8 @@ const Programme* ProgrammeKeeper::inForce() const
 
 bool ProgrammeKeeper::choose(const QString& name, bool quiet)
 {
+    if (m_running)
+        return false;
     // Read again, so that a programme another instance deleted or changed is taken as it is now;
     // at start-up, as read a moment ago.
     if (!quiet || !m_shelfRead)
@@ -69,8 +103,9 @@ bool ProgrammeKeeper::choose(const QString& name, bool quiet)
             emit told(gone);
         return false;
     }
+    m_startRad = programmeStartRad(*programme, ends());
     Practice practice = programme->practice;
-    practice.radSeconds = startRad(*programme);
+    practice.radSeconds = m_startRad;
     m_notice.clear();
     setInForce(name);
     tellList();
@@ -81,6 +116,8 @@ bool ProgrammeKeeper::choose(const QString& name, bool quiet)
 
 void ProgrammeKeeper::chooseNone()
 {
+    if (m_running)
+        return;
     m_notice.clear();
     setInForce(QString());
     tellList();
@@ -91,7 +128,10 @@ void ProgrammeKeeper::setByHand()
 {
     if (m_inForce.isEmpty() && m_notice.isEmpty())
         return;
-    chooseNone();
+    m_notice.clear();
+    setInForce(QString());
+    tellList();
+    refreshText();
 }
 
 void ProgrammeKeeper::started()
@@ -103,14 +143,21 @@ void ProgrammeKeeper::started()
 void ProgrammeKeeper::ended(const ExerciseSummary& exercise)
 {
     m_running = false;
-    if (!exercise.programme.isEmpty() && exercise.actsCompleted >= 1) {
-        changeEnds(
-            [&exercise](ProgrammeEnds& ends) { ends[exercise.programme] = exercise.radSeconds; });
-        const Programme* programme = inForce();
-        if (programme && programme->name == exercise.programme &&
-            programme->start == ProgrammeStart::WhereEnded)
-            emit startRadChanged(startRad(*programme));
+    QString name = exercise.programme;
+    if (const auto renamed = m_renamedWhileRunning.find(name);
+        renamed != m_renamedWhileRunning.end())
+        name = renamed->second;
+    m_renamedWhileRunning.clear();
+    if (!name.isEmpty() && exercise.actsCompleted >= 1) {
+        // Kept at once, though its line may not be in the journal yet: the journal is read on
+        // later, and says the same of it.
+        JournalEntry entry = JournalEntry::of(exercise);
+        entry.programme = name;
+        entry.start = wholeSeconds(entry.start);
+        m_endedHere.push_back(entry);
+        changeEnds();
     }
+    moveStart();
     refreshText();
 }
 
@@ -130,6 +177,8 @@ bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBa
     programme.practice = practice;
     programme.start = start;
     programme.stepBackSeconds = stepBackSeconds;
+    // A new programme, whatever had its name before: it begins where its own exercises end.
+    programme.since = wholeSeconds(QDateTime::currentDateTime());
     const QString path = same ? same->path : newProgrammePath(m_folders.user, name);
     try {
         if (!QDir().mkpath(m_folders.user))
@@ -142,28 +191,40 @@ bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBa
     readShelf();
     m_notice.clear();
     setInForce(name);
+    m_startRad = programmeStartRad(programme, ends());
+    if (m_startRad != practice.radSeconds)
+        emit startRadChanged(m_startRad);
     tellList();
     refreshText();
     return true;
 }
 
-bool ProgrammeKeeper::rename(const QString& newName)
+const Programme* ProgrammeKeeper::stillThere(const Programme& which)
 {
-    const Programme* programme = inForce();
-    if (!programme || programme->shipped)
-        return false;
     readShelf();
+    const Programme* current = m_shelf.find(which.name);
+    if (current && current->path == which.path && current->since == which.since)
+        return current;
+    // Deleted, renamed or made anew by another instance since the user asked.
+    emit told(LoadText(m_languageBase + TextOffset::ProgrammeGone).arg(which.name));
+    tellList();
+    refreshText();
+    return nullptr;
+}
+
+bool ProgrammeKeeper::rename(Programme which, const QString& newName)
+{
+    if (which.shipped)
+        return false;
+    const Programme* current = stillThere(which);
+    if (!current)
+        return false;
     if (const std::optional<int> refused = whyProgrammeNameRefused(newName)) {
         emit told(programmeNameRefusal(*refused, m_languageBase));
         return false;
     }
-    if (const Programme* taken = m_shelf.named(newName); taken && taken->name != m_inForce) {
+    if (const Programme* taken = m_shelf.named(newName); taken && taken != current) {
         emit told(LoadText(m_languageBase + TextOffset::ProgrammeNameTaken));
-        return false;
-    }
-    const Programme* current = m_shelf.find(m_inForce);
-    if (!current) {
-        choose(m_inForce);
         return false;
     }
     Programme renamed = *current;
@@ -175,77 +236,86 @@ bool ProgrammeKeeper::rename(const QString& newName)
         return false;
     }
     // Where it ended goes with it; the journal keeps its exercises under the name they had.
-    changeEnds([this, &newName](ProgrammeEnds& ends) {
-        if (const auto end = ends.find(m_inForce); end != ends.end()) {
+    const QString oldName = which.name;
+    changeEnds([&oldName, &newName](ProgrammeEnds& ends) {
+        if (const auto end = ends.find(oldName); end != ends.end()) {
             ends[newName] = end->second;
             ends.erase(end);
         }
     });
+    for (JournalEntry& entry : m_endedHere)
+        if (entry.programme == oldName)
+            entry.programme = newName;
+    if (m_running) {
+        for (auto& [before, now] : m_renamedWhileRunning)
+            if (now == oldName)
+                now = newName;
+        m_renamedWhileRunning.emplace(oldName, newName);
+    }
     readShelf();
-    setInForce(newName);
+    if (m_inForce == oldName)
+        setInForce(newName);
     tellList();
     refreshText();
     return true;
 }
 
-bool ProgrammeKeeper::remove()
+bool ProgrammeKeeper::remove(Programme which)
 {
-    const Programme* programme = inForce();
-    if (!programme || programme->shipped)
+    if (which.shipped)
         return false;
-    QFile file(programme->path);
-    if (file.exists() && !file.remove()) {
-        emit told(EFileError(TextOffset::UnableToWrite, programme->path, file.errorString())
+    const Programme* current = stillThere(which);
+    if (!current)
+        return false;
+    QFile file(current->path);
+    if (!file.remove()) {
+        emit told(EFileError(TextOffset::UnableToWrite, current->path, file.errorString())
                       .messageIn(m_languageBase));
         return false;
     }
-    chooseNone();
+    if (m_inForce == which.name) {
+        m_notice.clear();
+        setInForce(QString());
+    }
     refresh();
     return true;
 }
 
-int ProgrammeKeeper::startRad(const Programme& programme)
-{
-    if (programme.start != ProgrammeStart::WhereEnded)
-        return programme.practice.radSeconds;
-    const auto end = ends().find(programme.name);
-    return programmeStartRad(programme,
-                             end == ends().end() ? std::nullopt : std::optional<int>(end->second));
-}
-
 const ProgrammeEnds& ProgrammeKeeper::ends()
 {
-    if (m_ends)
-        return *m_ends;
+    // Read afresh: another instance may have ended or renamed one since this one looked.
+    std::optional<KeptEnds> kept;
     RegularFile file(m_folders.ends);
-    if (const auto bytes = file.readAll(LargestEndsFile)) {
-        m_ends = parseProgrammeEnds(*bytes);
-        return *m_ends;
-    }
-    // Lost, or never written: the journal says where each programme ended, and the file is made
-    // again from it, so that this is read once.
-    const JournalReading journal = readJournal(m_folders.journal, QDate::currentDate());
-    m_ends = programmeEndsIn(journal.contents.entries);
-    if (journal.readable && file.missing())
+    if (const std::optional<std::string> bytes = file.readAll(LargestEndsFile))
+        kept = parseEndsFile(*bytes);
+    EndsReading reading = readEndsOn(std::move(kept), m_folders.journal, QDate::currentDate());
+    // With the ends of this run, which the journal may not have taken yet, or could not.
+    const ProgrammeEnds journalled = reading.kept.ends;
+    takeInEnds(reading.kept.ends, m_endedHere);
+    m_ends = std::move(reading.kept);
+    // What the journal said anew is kept for the next start. A file that cannot be written then
+    // is read on from the journal again at the next, which loses nothing, and need not be told.
+    if (reading.changed || journalled != m_ends->ends)
         writeEnds();
-    return *m_ends;
+    return m_ends->ends;
 }
 
 void ProgrammeKeeper::changeEnds(const std::function<void(ProgrammeEnds&)>& change)
 {
-    // Another instance may have ended one of its own since this one read the file.
-    m_ends.reset();
     ends();
-    change(*m_ends);
-    writeEnds();
+    change(m_ends->ends);
+    if (const std::optional<EFileError::Reason> failure = writeEnds();
+        failure && !m_endsFailureTold) {
+        m_endsFailureTold = true;
+        emit told(EFileError(TextOffset::UnableToWrite, m_folders.ends, *failure)
+                      .messageIn(m_languageBase));
+    }
 }
 
-void ProgrammeKeeper::writeEnds()
+std::optional<EFileError::Reason> ProgrammeKeeper::writeEnds()
 {
-    // Only a shortcut to what the journal keeps: a file that cannot be written is made again from
-    // the journal where it is missing, so nothing is lost and nothing is told.
     QDir().mkpath(QFileInfo(m_folders.ends).path());
-    writeWholeFile(m_folders.ends, programmeEndsText(*m_ends));
+    return writeWholeFile(m_folders.ends, endsFileText(*m_ends));
 }
 
 void ProgrammeKeeper::setInForce(const QString& name)
@@ -254,6 +324,18 @@ void ProgrammeKeeper::setInForce(const QString& name)
         return;
     m_inForce = name;
     emit inForceChanged(name);
+}
+
+void ProgrammeKeeper::moveStart()
+{
+    const Programme* programme = inForce();
+    if (!programme || !m_ends)
+        return;
+    const int start = programmeStartRad(*programme, m_ends->ends);
+    if (start == m_startRad)
+        return;
+    m_startRad = start;
+    emit startRadChanged(start);
 }
 
 void ProgrammeKeeper::tellList()
@@ -304,7 +386,7 @@ void ProgrammeKeeper::refreshText()
     const QString shown = programme->shownName(m_languageBase);
     if (programme->start == ProgrammeStart::WhereEnded && !m_running) {
         say(LoadText(m_languageBase + TextOffset::ProgrammeStartsAt)
-                .arg(shown, m_format.render(SecondsToTime(startRad(*programme)))));
+                .arg(shown, m_format.render(SecondsToTime(m_startRad))));
         return;
     }
     say(LoadText(m_languageBase + TextOffset::ProgrammeInForce).arg(shown));

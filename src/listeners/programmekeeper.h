@@ -4,25 +4,34 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include "core/exception.h"
 #include "core/timeformat.h"
+#include "journal/journalentry.h"
 #include "listeners/belowmaptext.h"
 #include "modes/exercise.h"
+#include "programmes/endsfile.h"
 #include "programmes/programme.h"
 #include "programmes/programmelist.h"
 #include "programmes/programmeshelf.h"
-#include "programmes/startrad.h"
+
+class QFileSystemWatcher;
 
 // Keeps the programmes and the one in force: asks for a programme's practice to be set when it
 // is chosen, and for the RAD its next exercise begins at once one of it has ended; saves, renames
 // and deletes the user's own; says on the line below the map which programme is in force and,
-// for one that begins where it ended, at which RAD. It reads the programmes folders once at
-// start-up, and again whenever a programme is chosen or a menu of them is about to show, so that
-// what another instance did is seen.
+// for one that begins where it ended, at which RAD, always the one it asked for. It reads the
+// programmes folders once somebody needs them, and again whenever a programme is chosen, a menu
+// of them is about to show, or the user's folder changes, so that what another instance did is
+// seen. What the practice is breathed by is chosen while stopped: a choice made in a menu opened
+// before an exercise began is not taken.
 // It takes plain values in and tells what it wants through signals.
 class ProgrammeKeeper : public BelowMapText
 {
@@ -39,6 +48,7 @@ public:
         QString ends;
     };
     ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent = nullptr);
+    ~ProgrammeKeeper() override;
 
     void setLanguage(int base);
     // Reads the folders again, and tells the list: what a menu of programmes asks as it opens.
@@ -49,22 +59,25 @@ public:
 
     // Chooses the programme of `name`: its practice is asked for, at the RAD it begins at. False,
     // with none in force, when there is none of that name (any more); `quiet`: without a box.
+    // False, and nothing changes, while an exercise runs.
     bool choose(const QString& name, bool quiet = false);
-    // None: the settings stay as they are, the user's own.
+    // None: the settings stay as they are, the user's own. Nothing while an exercise runs.
     void chooseNone();
     // The user changed one of a practice's settings by hand.
     void setByHand();
     void started();
     void ended(const ExerciseSummary& exercise);
 
-    // Saves `practice` under `name`, beginning as `start` and `stepBackSeconds` say, and puts it
-    // in force; a programme of the user's of that name is replaced. False, told, when it cannot be
-    // written.
+    // Saves `practice` under `name`, beginning as `start` and `stepBackSeconds` say, as a new
+    // programme, and puts it in force; a programme of the user's of that name is replaced. False,
+    // told, when it cannot be written.
     bool save(const QString& name, ProgrammeStart start, int stepBackSeconds,
               const Practice& practice);
-    // The programme in force, the user's own, renamed or deleted; false, told, where it cannot be.
-    bool rename(const QString& newName);
-    bool remove();
+    // The user's own programme `which`, as it was when the user asked, renamed or deleted: the
+    // one its file holds still, or none, which is told. False, told, where it cannot be. Taken as
+    // a copy: the shelf it came from is read again on the way.
+    bool rename(Programme which, const QString& newName);
+    bool remove(Programme which);
 
     // The programme in force, as last read.
     const Programme* inForce() const;
@@ -82,12 +95,19 @@ signals:
 
 private:
     void readShelf();
-    int startRad(const Programme& programme);
+    // Watches the user's folder, or the folder it is to be made in, for another instance's
+    // programmes.
+    void watchFolders();
+    // `which` as its file holds it now, or none, which is told.
+    const Programme* stillThere(const Programme& which);
+    // Where each programme ended, read on from what is kept as far as the journal says now.
     const ProgrammeEnds& ends();
-    // Reads the file of where each programme ended afresh, changes it and writes it back.
-    void changeEnds(const std::function<void(ProgrammeEnds&)>& change);
-    void writeEnds();
+    // The same, changed by `change`, and written back; a write that fails is told once.
+    void changeEnds(const std::function<void(ProgrammeEnds&)>& change = [](ProgrammeEnds&) {});
+    std::optional<EFileError::Reason> writeEnds();
     void setInForce(const QString& name);
+    // The RAD the programme in force begins at, worked out again, and asked for where it moved.
+    void moveStart();
     void tellList();
     void refreshText();
     QString brokenText(const BrokenProgrammeFile& file) const;
@@ -97,11 +117,19 @@ private:
     int m_languageBase = 0;
     ProgrammeShelf m_shelf;
     bool m_shelfRead = false;
-    // Read when first needed: from its file, or from the journal where that is missing.
-    std::optional<ProgrammeEnds> m_ends;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer m_changedOnDisk;
+    std::optional<KeptEnds> m_ends;
+    // The exercises of programmes ended in this run, as the journal takes them.
+    std::vector<JournalEntry> m_endedHere;
+    bool m_endsFailureTold = false;
     QString m_inForce;
+    // The RAD the programme in force begins at, as asked for.
+    int m_startRad = 0;
     // What the line says while none is in force: that the one chosen before is gone.
     QString m_notice;
     bool m_running = false;
+    // The running exercise's programme renamed while it ran: its end goes with the new name.
+    std::map<QString, QString> m_renamedWhileRunning;
     ProgrammeList m_list;
 };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include "modes/exercise.h"
@@ -39,6 +40,9 @@ struct Programme
     // For WhereEnded: the seconds below the RAD it ended at that the next exercise begins at,
     // never below the programme's own RAD.
     int stepBackSeconds = 0;
+    // When it was saved as a new programme, in whole seconds: an exercise journalled under its
+    // name before then was another's, one deleted since. None for one made by hand, or shipped.
+    QDateTime since;
     // Its file: shipped with the program, and read-only, or the user's own.
     QString path;
     bool shipped = false;

@@ -12,6 +12,7 @@
 #include "core/regularfile.h"
 #include "core/timevalue.h"
 #include "core/wholefile.h"
+#include "journal/journalformat.h"
 #include "programmes/programmename.h"
 #include "settings/inidocument.h"
 #include "settings/inivalue.h"
@@ -152,6 +153,13 @@ ProgrammeReading parseProgramme(const std::string& bytes)
     const QString russian = wholeText(ini.value(ProgrammeSection, "RussianName").value_or(""));
     if (!whyProgrammeNameRefused(russian))
         programme.russianName = russian;
+    if (const std::optional<std::string> since = ini.value(ProgrammeSection, "Since");
+        since && !since->empty()) {
+        if (const std::optional<QDateTime> moment = parseJournalTime(*since))
+            programme.since = *moment;
+        else
+            programme.partlyRead = true;
+    }
     const Programme defaults;
     for (const Key& key : keys()) {
         const std::optional<int> value =
@@ -172,6 +180,10 @@ std::string withProgramme(std::string bytes, const Programme& programme)
     ini.setValue(ProgrammeSection, "Name", programme.name.toStdString());
     if (!programme.russianName.isEmpty())
         ini.setValue(ProgrammeSection, "RussianName", programme.russianName.toStdString());
+    // A moment that did not read is taken out, as a value out of range takes its default.
+    if (programme.since.isValid() || ini.value(ProgrammeSection, "Since"))
+        ini.setValue(ProgrammeSection, "Since",
+                     programme.since.isValid() ? journalTimeText(programme.since) : "");
     for (const Key& key : keys())
         ini.setValue(key.section, key.name, std::to_string(key.value(programme)));
     return ini.bytes();

@@ -14,7 +14,8 @@
 // A programme's file: a small INI file of its own, with the keys and sections timer.ini gives
 // the same settings, so that one reads as the other does:
 //   [Programme]      Name, RussianName (a shipped one's name in Russian), Start (0 at its own
-//                    RAD, 1 where its last exercise ended), StepBack (seconds)
+//                    RAD, 1 where its last exercise ended), StepBack (seconds), Since (when it
+//                    was saved as new, as the journal writes a moment)
 //   [Timer settings] PDA, ExhalationTime
 //   [User]           Beginner
 //   [Switches]       Sounds

@@ -5,12 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
+#include "../common/filesizelimit.h"
 #include "../common/printqstring.h"
 #include "journal/journalformat.h"
 #include "listeners/programmekeeper.h"
+#include "programmes/endsfile.h"
 #include "programmes/programmefile.h"
 #include "texts/texttable.h"
 
@@ -45,11 +49,12 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // An exercise of `programme` that went through `acts` and ended at `rad`.
+    // An exercise of `programme` that went through `acts` and ended at `rad`, now: begun a minute
+    // ago.
     static ExerciseSummary exercise(const char* programme, int rad, long long acts)
     {
         ExerciseSummary summary;
-        summary.start = QDateTime::currentDateTime();
+        summary.start = QDateTime::currentDateTime().addSecs(-60);
         summary.radSeconds = rad;
         summary.radStartSeconds = 10;
         summary.actsCompleted = acts;
@@ -72,6 +77,35 @@ protected:
                              [this](const QString& message) { told << message; });
         }
         return *m_keeper;
+    }
+
+    // Lines added to the journal, which is begun with its header where it is new.
+    void journal(const std::string& lines)
+    {
+        QFile file(folders.journal);
+        const bool fresh = !file.exists();
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(((fresh ? std::string(JournalHeader) + "\n" : std::string()) + lines).c_str());
+    }
+    // Saves `practice` as the programme `name`, as if an hour ago, so that the exercises the test
+    // ends now began after it.
+    void saveAnHourAgo(const char* name, ProgrammeStart start, const Practice& practice)
+    {
+        ASSERT_TRUE(keeper().save(QString::fromUtf8(name), start, 0, practice));
+        Programme saved = *keeper().inForce();
+        saved.since = saved.since.addSecs(-3600);
+        writeProgrammeFile(saved.path, saved);
+        keeper().refresh();
+    }
+    // Where each programme ended, as the file that keeps it says.
+    std::map<QString, int> keptEnds()
+    {
+        std::map<QString, int> ends;
+        if (const std::optional<KeptEnds> kept =
+                parseEndsFile(contents(folders.ends).toStdString()))
+            for (const auto& [name, end] : kept->ends)
+                ends[name] = end.radSeconds;
+        return ends;
     }
 
     QTemporaryDir root;
@@ -103,7 +137,7 @@ TEST_F(Keeper, AProgrammeChosenAsksForItsPracticeWhereItEndedAsTheJournalAloneSa
     EXPECT_EQ(keeper().list().inForce, "Path");
     EXPECT_FALSE(keeper().list().inForceIsUsers);
     EXPECT_EQ(keeper().text(), "Programme: Path, begins at 0:00:14");
-    EXPECT_EQ(contents(folders.ends), "rad_seconds,programme\n20,Other\n16,Path\n");
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Other", 20}, {"Path", 16}}));
     keeper().setLanguage(RussianBase);
     EXPECT_EQ(keeper().text(), "Программа: Путь, начало с 0:00:14");
     EXPECT_EQ(keeper().list().programmes.at(0).shown, "Путь");
@@ -115,20 +149,77 @@ TEST_F(Keeper, AnExerciseOfTheProgrammeThatEndsMovesWhereItsNextBegins)
     EXPECT_EQ(asked.at(0).radSeconds, 10);
     keeper().started();
     EXPECT_EQ(keeper().text(), "Programme: Path");
-    // Lengthened to 18: the next begins 2 s below it.
+    // Lengthened to 18: the next begins 2 s below it, before its line is in the journal.
     keeper().ended(exercise("Path", 18, 20));
     EXPECT_EQ(startRads, std::vector<int>{16});
     EXPECT_EQ(keeper().text(), "Programme: Path, begins at 0:00:16");
-    EXPECT_EQ(contents(folders.ends), "rad_seconds,programme\n18,Path\n");
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Path", 18}}));
     // One of no whole act, and one of another programme, move nothing.
     keeper().ended(exercise("Path", 25, 0));
     keeper().ended(exercise("Other", 25, 3));
     EXPECT_EQ(startRads, std::vector<int>{16});
-    EXPECT_EQ(contents(folders.ends), "rad_seconds,programme\n25,Other\n18,Path\n");
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Other", 25}, {"Path", 18}}));
     // Another instance's end is kept too, though this one's comes last.
-    writeFile(folders.ends, "rad_seconds,programme\n22,Elsewhere\n18,Path\n");
+    journal("2027-01-01T08:00:00+00:00,beginner,22,7,600,50,,stop,10,22,Elsewhere\n");
     keeper().ended(exercise("Path", 19, 5));
-    EXPECT_EQ(contents(folders.ends), "rad_seconds,programme\n22,Elsewhere\n19,Path\n");
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Elsewhere", 22}, {"Other", 25}, {"Path", 19}}));
+    EXPECT_EQ(startRads, (std::vector<int>{16, 17}));
+}
+
+TEST_F(Keeper, WhereAProgrammeEndedIsTheJournalsWhateverTheFileThatKeepsItSays)
+{
+    const std::string path16 = "2027-01-01T08:00:00+00:00,beginner,16,7,600,50,,stop,10,16,Path\n";
+    const std::string path20 = "2027-01-02T08:00:00+00:00,beginner,20,7,600,50,,stop,16,20,Path\n";
+    journal(path16);
+    // Empty, only its header, of an older shape, or made of another journal: read from the
+    // journal, and made again.
+    for (const std::string& kept :
+         {std::string(), std::string("rad_seconds,start,programme\n"),
+          std::string("rad_seconds,programme\n30,Path\n"),
+          "journal,12," + std::string(64, '0') + "\nrad_seconds,start,programme\n" +
+              "30,2027-01-01T08:00:00+00:00,Path\n"}) {
+        writeFile(folders.ends, kept);
+        ProgrammeKeeper again(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
+        QObject::connect(&again, &ProgrammeKeeper::practiceRequested,
+                         [this](const Practice& practice) { asked.push_back(practice); });
+        again.choose(QStringLiteral("Path"));
+        EXPECT_EQ(asked.back().radSeconds, 14) << kept;
+        EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Path", 16}})) << kept;
+    }
+    // Another instance's exercise journalled after this file was written, and this file written
+    // last (a slow disk), or this one's lost on a full disk: the journal has the last word.
+    const QByteArray before = contents(folders.ends);
+    journal(path20);
+    writeFile(folders.ends, before.toStdString());
+    asked.clear();
+    keeper().choose(QStringLiteral("Path"));
+    EXPECT_EQ(asked.at(0).radSeconds, 18);
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Path", 20}}));
+}
+
+TEST_F(Keeper, AFileOfWhereEachEndedThatCannotBeWrittenIsToldOnceAndLosesNothing)
+{
+    keeper().choose(QStringLiteral("Path"));
+    keeper().started();
+    const std::string line = "2027-01-02T08:00:00+00:00,beginner,20,7,600,50,,stop,16,20,Path\n";
+    {
+        // The disk fills after the journal's line, before the file that keeps where it ended.
+        journal(line);
+        const FileSizeLimit full(40);
+        writeFile(folders.ends, std::string());
+        keeper().ended(exercise("Path", 20, 5));
+        keeper().ended(exercise("Path", 21, 5));
+    }
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.value(0).startsWith("Unable to write to " + folders.ends))
+        << told.value(0).toStdString();
+    EXPECT_EQ(keeper().text(), "Programme: Path, begins at 0:00:19");
+    // The next start reads on from the journal, which has the line.
+    ProgrammeKeeper next(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
+    QObject::connect(&next, &ProgrammeKeeper::practiceRequested,
+                     [this](const Practice& practice) { asked.push_back(practice); });
+    next.choose(QStringLiteral("Path"));
+    EXPECT_EQ(asked.back().radSeconds, 18);
 }
 
 TEST_F(Keeper, AHandChangeOrNoneTakesTheMarkBackAndAGoneProgrammeIsSaid)
@@ -176,12 +267,12 @@ TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
 
     // Where it ended goes with its new name.
     keeper().ended(exercise("Evening, \"long\"", 22, 4));
-    ASSERT_TRUE(keeper().rename(QStringLiteral("Night")));
+    ASSERT_TRUE(keeper().rename(*keeper().inForce(), QStringLiteral("Night")));
     EXPECT_EQ(readProgrammeFile(file, false).programme->name, "Night");
-    EXPECT_EQ(contents(folders.ends), "rad_seconds,programme\n22,Night\n");
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Night", 22}}));
     EXPECT_EQ(keeper().list().inForce, "Night");
     // A name taken, or one a shipped programme has, is refused and changes nothing.
-    EXPECT_FALSE(keeper().rename(QStringLiteral("Path")));
+    EXPECT_FALSE(keeper().rename(*keeper().inForce(), QStringLiteral("Path")));
     EXPECT_FALSE(keeper().save(QStringLiteral("Path"), ProgrammeStart::OwnRad, 0, practice));
     // Its Russian name too: the menu would show two of one name.
     EXPECT_FALSE(keeper().save(QStringLiteral("Путь"), ProgrammeStart::OwnRad, 0, practice));
@@ -190,7 +281,7 @@ TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
                                  "A programme that comes with Zelvan has this name."}));
     EXPECT_EQ(readProgrammeFile(file, false).programme->name, "Night");
 
-    ASSERT_TRUE(keeper().remove());
+    ASSERT_TRUE(keeper().remove(*keeper().inForce()));
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(keeper().list().inForce, "");
     EXPECT_EQ(keeper().list().programmes.size(), 1);
@@ -219,6 +310,96 @@ TEST_F(Keeper, TheMenuListsTheFilesThatHoldNoProgrammeWithWhy)
     EXPECT_EQ(list.broken,
               (QStringList{"a.ini: the same name as path.ini", "c.ini: no programme's name in it",
                            "d.ini: larger than 64 kB"}));
+}
+
+TEST_F(Keeper, DeleteAndRenameActOnTheProgrammeAskedAboutOrSayItIsGone)
+{
+    Practice practice;
+    ASSERT_TRUE(keeper().save(QStringLiteral("P"), ProgrammeStart::OwnRad, 0, practice));
+    const Programme p = *keeper().inForce();
+    ASSERT_TRUE(keeper().save(QStringLiteral("Q"), ProgrammeStart::OwnRad, 0, practice));
+    const Programme q = *keeper().inForce();
+
+    // Asked about P while Q is in force: P goes, Q stays in force.
+    ASSERT_TRUE(keeper().remove(p));
+    EXPECT_FALSE(QFile::exists(p.path));
+    EXPECT_TRUE(QFile::exists(q.path));
+    EXPECT_EQ(keeper().list().inForce, "Q");
+
+    // Another instance renamed Q to R in its file, or deleted it and saved a new Q there, while
+    // this one's box waited: nothing is touched, and the box says Q is no longer there.
+    Programme r = q;
+    r.name = QStringLiteral("R");
+    writeProgrammeFile(q.path, r);
+    EXPECT_FALSE(keeper().remove(q));
+    EXPECT_FALSE(keeper().rename(q, QStringLiteral("S")));
+    EXPECT_EQ(readProgrammeFile(q.path, false).programme->name, "R");
+    Programme newQ = q;
+    newQ.since = q.since.addSecs(60);
+    writeProgrammeFile(q.path, newQ);
+    EXPECT_FALSE(keeper().remove(q));
+    EXPECT_TRUE(QFile::exists(q.path));
+    const QString gone = "The programme “Q” is no longer there; the settings stay as they are.";
+    EXPECT_EQ(told, (QStringList{gone, gone, gone}));
+}
+
+TEST_F(Keeper, ANewProgrammeBeginsFreshWhateverHadItsNameAndTheLineSaysWhereBeginBegins)
+{
+    Practice practice;
+    practice.radSeconds = 10;
+    // Exercises of an "Evening" deleted long ago.
+    journal("2027-01-01T08:00:00+00:00,beginner,45,7,600,50,,stop,40,45,Evening\n");
+    saveAnHourAgo("Evening", ProgrammeStart::WhereEnded, practice);
+    EXPECT_EQ(keeper().text(), "Programme: Evening, begins at 0:00:10");
+    EXPECT_TRUE(startRads.empty());
+    asked.clear();
+    ASSERT_TRUE(keeper().choose(QStringLiteral("Evening")));
+    EXPECT_EQ(asked.at(0).radSeconds, 10);
+
+    // Its own exercise counts; saved over itself, it begins afresh at the RAD saved, as Begin
+    // does, and so after a restart.
+    keeper().started();
+    keeper().ended(exercise("Evening", 30, 5));
+    EXPECT_EQ(keeper().text(), "Programme: Evening, begins at 0:00:30");
+    ASSERT_TRUE(keeper().save(QStringLiteral("Evening"), ProgrammeStart::WhereEnded, 0, practice));
+    EXPECT_EQ(keeper().text(), "Programme: Evening, begins at 0:00:10");
+    EXPECT_EQ(startRads, std::vector<int>{30});
+    ProgrammeKeeper next(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
+    QObject::connect(&next, &ProgrammeKeeper::practiceRequested,
+                     [this](const Practice& chosen) { asked.push_back(chosen); });
+    next.choose(QStringLiteral("Evening"));
+    EXPECT_EQ(asked.back().radSeconds, 10);
+}
+
+TEST_F(Keeper, WhileAnExerciseRunsNoProgrammeIsChosenAndOneRenamedTakesItsEndAlong)
+{
+    Practice practice;
+    saveAnHourAgo("Mine", ProgrammeStart::WhereEnded, practice);
+    keeper().started();
+    // A menu opened before the exercise began from the panel.
+    EXPECT_FALSE(keeper().choose(QStringLiteral("Path")));
+    keeper().chooseNone();
+    EXPECT_EQ(keeper().list().inForce, "Mine");
+    EXPECT_TRUE(asked.empty());
+    ASSERT_TRUE(keeper().rename(*keeper().inForce(), QStringLiteral("Ours")));
+    keeper().ended(exercise("Mine", 25, 5));
+    EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Ours", 25}}));
+    EXPECT_EQ(keeper().text(), "Programme: Ours, begins at 0:00:25");
+}
+
+TEST_F(Keeper, WhatAnotherInstanceSavesOrDeletesIsListedWithoutAMenuOpening)
+{
+    keeper().refresh();
+    QSignalSpy listed(&keeper(), &ProgrammeKeeper::listChanged);
+    Programme other;
+    other.name = QStringLiteral("From the other");
+    QDir().mkpath(folders.user);
+    // The folder made by the other instance, then its programme saved into it.
+    writeProgrammeFile(folders.user + "/other.ini", other);
+    ASSERT_TRUE(listed.wait(10'000) || !listed.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return keeper().list().programmes.size() == 2; }, 10'000));
+    QFile::remove(folders.user + "/other.ini");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return keeper().list().programmes.size() == 1; }, 10'000));
 }
 
 } // namespace

@@ -22,6 +22,7 @@ namespace {
 // A whole programme file, every key of it in range.
 const std::string Whole = "; mailed by a friend\n"
                           "[Programme]\nName=Evening path\nStart=1\nStepBack=2\n"
+                          "Since=2027-01-01T08:00:00+03:00\n"
                           "[Timer settings]\nPDA=14\nExhalationTime=9\n"
                           "[User]\nBeginner=0\n"
                           "[Switches]\nSounds=1\n"
@@ -34,6 +35,7 @@ Programme wholeProgramme()
     programme.name = QStringLiteral("Evening path");
     programme.start = ProgrammeStart::WhereEnded;
     programme.stepBackSeconds = 2;
+    programme.since = QDateTime::fromString(QStringLiteral("2027-01-01T05:00:00Z"), Qt::ISODate);
     programme.practice = {PracticeMode::Experienced, 14,  9, {SessionLength::Unit::Acts, 40},
                           Lengthening{1, 5, 60},     true};
     return programme;
@@ -84,6 +86,7 @@ TEST(ProgrammeFile, ReadsEveryValueAndTakesEachDefaultWhereAKeyIsMissingOrOutOfR
         {"Step", "Step=61", lengtheningOff},
         {"EveryActs", "EveryActs=0", lengtheningOff},
         {"Target", "", lengtheningOff},
+        {"Since", "Since=yesterday", [](Programme& p) { p.since = {}; }},
     };
     for (const Row& row : rows) {
         const ProgrammeReading reading = parseProgramme(withLine(row.key, row.line));
@@ -99,6 +102,11 @@ TEST(ProgrammeFile, ReadsEveryValueAndTakesEachDefaultWhereAKeyIsMissingOrOutOfR
     EXPECT_EQ(hex.programme->practice.radSeconds, 30);
     EXPECT_FALSE(hex.programme->partlyRead);
     EXPECT_EQ(defaults.practice.radSeconds, 10);
+    // A programme made by hand says nothing of when it was made, and is whole without it.
+    const ProgrammeReading byHand = parseProgramme(withLine("Since", ""));
+    ASSERT_TRUE(byHand.programme);
+    EXPECT_FALSE(byHand.programme->since.isValid());
+    EXPECT_FALSE(byHand.programme->partlyRead);
 }
 
 TEST(ProgrammeFile, AFileThatIsNoProgrammeSaysWhyAndANameMustBeOneAProgrammeMayHave)

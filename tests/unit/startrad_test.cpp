@@ -79,30 +79,21 @@ TEST(StartRad, IsWhereTheProgrammesLastExerciseWithAWholeActEndedLessTheStepBack
          10},
     };
     for (const Row& row : rows) {
-        const ProgrammeEnds ends = programmeEndsIn(row.journal);
-        const auto end = ends.find(QStringLiteral("Path"));
-        const std::optional<int> ended =
-            end == ends.end() ? std::nullopt : std::optional<int>(end->second);
-        EXPECT_EQ(programmeStartRad(whereEnded(10, row.stepBack), ended), row.begins) << row.what;
+        ProgrammeEnds ends;
+        takeInEnds(ends, row.journal);
+        EXPECT_EQ(programmeStartRad(whereEnded(10, row.stepBack), ends), row.begins) << row.what;
     }
+    const ProgrammeEnds ended{{QStringLiteral("Path"), {20, QDateTime(QDate(2027, 1, 2), {})}}};
     // One that begins at its own RAD does so whatever its last exercise did.
     Programme own = whereEnded(10, 0);
     own.start = ProgrammeStart::OwnRad;
-    EXPECT_EQ(programmeStartRad(own, 20), 10);
-}
-
-TEST(StartRad, TheFileOfWhereEachEndedKeepsEveryNameWholeAndSkipsWhatDoesNotRead)
-{
-    const ProgrammeEnds ends{{QStringLiteral("Evening, \"long\""), 14},
-                             {QStringLiteral("Two\nlines"), 20},
-                             {QStringLiteral("Утро"), 8}};
-    EXPECT_EQ(parseProgrammeEnds(programmeEndsText(ends)), ends);
-    EXPECT_EQ(programmeEndsText({{QStringLiteral("a,b"), 3}}),
-              "rad_seconds,programme\n3,\"a,b\"\n");
-    // A hand-edited file: what reads is kept, the rest left out.
-    EXPECT_EQ(parseProgrammeEnds("rad_seconds,programme\r\n12,Plain\r\nx,Bad\n-1,Neg\n"
-                                 "86400,Long\n5,\n7,\"Unclosed\n9,Last"),
-              (ProgrammeEnds{{QStringLiteral("Plain"), 12}, {QStringLiteral("Last"), 9}}));
+    EXPECT_EQ(programmeStartRad(own, ended), 10);
+    // A programme made after the exercises of its name was made anew: they were another's.
+    Programme anew = whereEnded(10, 0);
+    anew.since = QDateTime(QDate(2027, 1, 3), {});
+    EXPECT_EQ(programmeStartRad(anew, ended), 10);
+    anew.since = QDateTime(QDate(2027, 1, 2), {});
+    EXPECT_EQ(programmeStartRad(anew, ended), 20);
 }
 
 } // namespace

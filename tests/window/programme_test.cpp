@@ -23,6 +23,7 @@
 #include "modes/lengthening.h"
 #include "panel/programmesmenu.h"
 #include "panel/timepicker.h"
+#include "programmes/endsfile.h"
 #include "windowfixture.h"
 
 namespace {
@@ -156,7 +157,10 @@ TEST_F(Programmes, TheNextExerciseBeginsWhereTheLastEndedTodayAndAfterARestart)
     window->close();
     const QList<QByteArray> journal = fileText("journal.csv").trimmed().split('\n');
     EXPECT_TRUE(journal.last().endsWith(",stop,5,6,Path")) << journal.last().toStdString();
-    EXPECT_EQ(fileText("programme-ends.csv"), "rad_seconds,programme\n7,Path\n");
+    const std::optional<KeptEnds> kept =
+        parseEndsFile(fileText("programme-ends.csv").toStdString());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ends.at(QStringLiteral("Path")).radSeconds, 7);
     EXPECT_TRUE(fileText("timer.ini").contains("\nProgramme=Path"));
 
     // Tomorrow: chosen again at start-up, the picker where the last exercise ended.
