@@ -68,8 +68,15 @@ void ProgrammesMenu::rebuild()
         QAction* action = addAction(shown[next++]);
         action->setCheckable(m_kind == Kind::Managing);
         action->setChecked(m_kind == Kind::Managing && name == m_list.inForce);
+        action->setData(name);
         action->setActionGroup(m_group);
-        connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            ProgrammesMenu* menu = this;
+            emit menu->chosen(QString(name));
+            // The item checked itself as it was triggered; the mark is the one in force, which
+            // a choice refused (while an exercise runs) leaves as it was.
+            menu->markInForce();
+        });
         return action;
     };
     if (managing) {
@@ -98,4 +105,12 @@ void ProgrammesMenu::rebuild()
     remove->setObjectName(QStringLiteral("ProgrammeDeleteItem"));
     remove->setEnabled(m_list.inForceIsUsers);
     connect(remove, &QAction::triggered, this, &ProgrammesMenu::deleteRequested);
+}
+
+void ProgrammesMenu::markInForce()
+{
+    if (m_kind != Kind::Managing || !m_group)
+        return;
+    for (QAction* action : m_group->actions())
+        action->setChecked(action->data().toString() == m_list.inForce);
 }

@@ -41,6 +41,7 @@ private:
     // Rebuilt at once while it shows, or for a panel; else when it is next about to show.
     void changed();
     void rebuild();
+    void markInForce();
 
     Kind m_kind;
     int m_languageBase = 0;

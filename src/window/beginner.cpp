@@ -14,7 +14,9 @@
 
 void TZelvanTimer::BeginnerItemClick(QObject* Sender)
 {
-    if (BeginnerItem->isChecked())
+    // The mode is chosen while stopped, even from a menu opened before an exercise began from
+    // the panel.
+    if (BeginnerItem->isChecked() || running())
         return;
     if (Sender == BeginnerItem)
         practiceChangedByHand();

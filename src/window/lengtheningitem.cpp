@@ -13,8 +13,10 @@
 
 void TZelvanTimer::LengtheningItemClick(QObject*)
 {
-    if (const auto chosen = askLengthening(m_lengthening, usersRad(), m_services.timeFormat,
-                                           languageBase(), m_pixelsPerInch, this)) {
+    const auto chosen = askLengthening(m_lengthening, usersRad(), m_services.timeFormat,
+                                       languageBase(), m_pixelsPerInch, this);
+    // An exercise begun from the panel while the dialog waited is breathed as it began.
+    if (chosen && !running()) {
         setLengthening(*chosen);
         practiceChangedByHand();
     }

@@ -15,7 +15,9 @@
 
 void TZelvanTimer::ProfiItemClick(QObject* Sender)
 {
-    if (ProfiItem->isChecked())
+    // The mode is chosen while stopped, even from a menu opened before an exercise began from
+    // the panel.
+    if (ProfiItem->isChecked() || running())
         return;
     if (Sender == ProfiItem)
         practiceChangedByHand();

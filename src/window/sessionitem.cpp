@@ -8,8 +8,9 @@
 
 void TZelvanTimer::SessionItemClick(QObject*)
 {
-    if (const auto length =
-            askSessionLength(m_sessionLength, languageBase(), m_pixelsPerInch, this)) {
+    const auto length = askSessionLength(m_sessionLength, languageBase(), m_pixelsPerInch, this);
+    // An exercise begun from the panel while the dialog waited is breathed as it began.
+    if (length && !running()) {
         setSessionLength(*length);
         practiceChangedByHand();
     }

@@ -18,10 +18,13 @@
 #include <QTimer>
 
 #include "../common/printqstring.h"
+#include "dialogs/lengtheningdialog.h"
 #include "dialogs/programmedialog.h"
+#include "dialogs/sessiondialog.h"
 #include "sound/cuecheck.h"
 #include "modes/lengthening.h"
 #include "panel/programmesmenu.h"
+#include "panel/tagbutton.h"
 #include "panel/timepicker.h"
 #include "programmes/endsfile.h"
 #include "windowfixture.h"
@@ -233,6 +236,47 @@ TEST_F(Programmes, SavedFromTheSettingsInForceAndAProgrammeGoneAtStartUpIsSaid)
               "The programme “Evening” is no longer there; the settings stay as they are.");
     EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
     EXPECT_TRUE(messages.empty());
+}
+
+// A dialog, a box or a menu opened while stopped, and the exercise begun from the panel meanwhile
+// (its Begin clicks the window's button): what it would change is breathed by only while stopped.
+TEST_F(Programmes, WhatWasOpenedBeforeAnExerciseBeganFromThePanelChangesNothingWhileItRuns)
+{
+    choose("Evening");
+    const Practice before = window->practice();
+    const auto beginThenAnswer = [this](auto answer) {
+        QTimer::singleShot(0, [this, answer] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            window->StartButton->click();
+            answer(dialog);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    };
+    beginThenAnswer([](QDialog* dialog) { qobject_cast<SessionDialog*>(dialog)->Off->click(); });
+    window->SessionItem->trigger();
+    EXPECT_TRUE(window->running());
+    tick();
+    startOrStop();
+    beginThenAnswer(
+        [](QDialog* dialog) { qobject_cast<LengtheningDialog*>(dialog)->Off->click(); });
+    window->LengtheningItem->trigger();
+    // The User menu's items, chosen from the menu still open.
+    QAction* path = item("Path");
+    QAction* none = item("None");
+    path->trigger();
+    none->trigger();
+    window->BeginnerItem->trigger();
+    EXPECT_EQ(window->practice(), before);
+    EXPECT_EQ(window->programmeInForce(), "Evening");
+    EXPECT_EQ(window->SessionLabel->text(), "Acts left: 30");
+    tick();
+    startOrStop();
+    journalWritten();
+    const QList<QByteArray> journal = fileText("journal.csv").trimmed().split('\n');
+    EXPECT_TRUE(journal.last().endsWith(",30acts,stop,20,0,Evening"))
+        << journal.last().toStdString();
+    EXPECT_TRUE(item("Evening")->isChecked());
 }
 
 } // namespace
