@@ -3,6 +3,8 @@
 
 #include "journal/exerciserecorder.h"
 
+#include <cstdio>
+
 #include <QDeadlineTimer>
 
 #include "core/exception.h"
@@ -14,7 +16,7 @@ ExerciseRecorder::ExerciseRecorder(const QString& journalPath, std::function<int
     : QObject(parent), m_journalPath(journalPath), m_languageBase(std::move(languageBase)),
       m_writer(journalPath, this)
 {
-    connect(&m_writer, &JournalWriter::failed, this, [this] { tell(false); });
+    connect(&m_writer, &JournalWriter::failed, this, &ExerciseRecorder::tell);
 }
 
 void ExerciseRecorder::record(const ExerciseSummary& exercise)
@@ -30,19 +32,23 @@ void ExerciseRecorder::wanted()
 
 void ExerciseRecorder::closed()
 {
-    if (!m_writer.finish(QDeadlineTimer(CloseWaitMs)))
-        tell(true);
+    // The window is gone and the program ends after this, at a logout with nobody to answer a
+    // box: a line given up is said where the session's log keeps it.
+    if (!m_writer.finish(QDeadlineTimer(CloseWaitMs)) && !m_failureTold) {
+        m_failureTold = true;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle), qPrintable(failure()));
+    }
 }
 
-void ExerciseRecorder::tell(bool now)
+void ExerciseRecorder::tell()
 {
     if (m_failureTold)
         return;
     m_failureTold = true;
-    const QString message =
-        EFileError(TextOffset::UnableToWrite, m_journalPath).messageIn(m_languageBase());
-    if (now)
-        ShowException(message);
-    else
-        ShowAfterwards([message] { ShowException(message); });
+    ShowAfterwards([message = failure()] { ShowException(message); });
+}
+
+QString ExerciseRecorder::failure() const
+{
+    return EFileError(TextOffset::UnableToWrite, m_journalPath).messageIn(m_languageBase());
 }

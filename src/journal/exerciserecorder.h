@@ -15,8 +15,8 @@
 // ends. An exercise of less than a second is no exercise. The lines are written off the window's
 // thread, so that a slow disk or another program's append never holds the exercise up; when the
 // window closes, it waits for them. A line that cannot be written is told once a run, in the
-// interface language of that moment: once the handler that ended the exercise has returned, or
-// at once when the program is closing, since it ends after that.
+// interface language of that moment: in a box once the handler that ended the exercise has
+// returned, or on standard error when the program is closing, since it ends after that.
 class ExerciseRecorder : public QObject
 {
     Q_OBJECT
@@ -38,7 +38,8 @@ public:
     void closed();
 
 private:
-    void tell(bool now);
+    void tell();
+    QString failure() const;
 
     QString m_journalPath;
     std::function<int()> m_languageBase;

@@ -7,7 +7,8 @@
 # signal with About or History open. A signal ignored at the
 # start stays ignored. Where the settings cannot be written, the close's box stays open and a
 # second SIGTERM ends the program, writing nothing; Cancel in that box, and the next signal
-# closes again. A journal at the file-size limit fails its write like a full disk.
+# closes again. A journal at the file-size limit fails its write like a full disk. A journal that
+# another program never lets go is given up after the close's wait, on standard error.
 # Run on an X server (onxvfb.sh): signals.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
@@ -80,6 +81,26 @@ sleep 1
 kill -HUP $pid
 wait $holder
 closedWell "SIGTERM, then SIGHUP while the close waited for the journal"
+rm -f "$folder/held"
+
+# Another program that never lets the journal go: the close waits its while (10 s), then gives
+# the line up on standard error, with no box that a logout leaves nobody to answer, and ends with
+# the settings written.
+rm -f "$journal" "$folder/stderr"
+printf '[User]\nLanguage=0\n' > "$folder/timer.ini"
+touch "$journal"
+( flock -x 9; echo held > "$folder/held"; exec sleep 600 ) 9< "$journal" > /dev/null 2>&1 &
+holder=$!
+waitFor 50 test -s "$folder/held" || { echo "FAIL: the journal could not be held"; exit 1; }
+begin "exec 2> '$folder/stderr'"
+kill -TERM $pid
+ended
+kill $holder 2>/dev/null; wait $holder 2>/dev/null || true
+[ "$status" = 0 ] || { echo "FAIL: the close under a held journal ended with status $status"; exit 1; }
+grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: under a held journal no settings"; exit 1; }
+grep -qx "Zelvan: Unable to write to $journal." "$folder/stderr" ||
+  { echo "FAIL: the line given up was not said"; cat "$folder/stderr"; exit 1; }
+[ ! -s "$journal" ] || { echo "FAIL: written under another program's lock"; exit 1; }
 rm -f "$folder/held"
 
 # Started with SIGHUP ignored, as nohup starts it: a hangup leaves it running.
@@ -166,4 +187,4 @@ ended
 [ "$status" = 0 ] || { echo "FAIL: at the file-size limit it ended with status $status"; exit 1; }
 grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: at the limit no settings"; exit 1; }
 [ "$(stat -c %s "$journal")" = 65536 ] || { echo "FAIL: the journal changed"; exit 1; }
-echo "signals: 12 passed, 0 failed"
+echo "signals: 13 passed, 0 failed"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,6 +25,7 @@
 #include "journal/journaldigest.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
+#include "journal/journalwriter.h"
 #include "journal/practicedays.h"
 
 // The system's fsync as this test program sees it: counted, and failing when told to.
@@ -412,6 +414,43 @@ TEST_F(JournalFile, AnotherWritersLockIsWaitedForAsLongAsItIsHeldAndNeverWritten
     EXPECT_FALSE(waiting.get());
     ::close(held);
     EXPECT_EQ(contents(), written);
+}
+
+TEST_F(JournalFile, TheWriterPutsLinesAddedUnderAnotherWritersLockInOrderAndACloseGivesThemUp)
+{
+    ASSERT_TRUE(appendToJournal(path, first));
+    const QByteArray before = contents();
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::vector<JournalEntry> added{second, first, second};
+    added[2].durationSeconds = 5;
+    {
+        JournalWriter writer(path);
+        for (const JournalEntry& entry : added)
+            writer.add(entry);
+        EXPECT_FALSE(writer.written(QDeadlineTimer(200)));
+        ::flock(held, LOCK_UN);
+        EXPECT_TRUE(writer.written(QDeadlineTimer(QDeadlineTimer::Forever)));
+    }
+    QByteArray expected = before;
+    for (const JournalEntry& entry : added)
+        expected += QByteArray::fromStdString(journalLine(entry));
+    EXPECT_EQ(contents(), expected);
+
+    // The program closing while another program never lets go: the line is given up once the
+    // close has waited its while, and nothing is written.
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    JournalWriter writer(path);
+    writer.add(second);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(writer.finish(QDeadlineTimer(300)));
+    EXPECT_GE(waited.elapsed(), 300);
+    // Not waiting on the lock: a machine however loaded gives up a polled lock within seconds.
+    EXPECT_LT(waited.elapsed(), 10'000);
+    ::close(held);
+    EXPECT_EQ(contents(), expected);
 }
 
 TEST_F(JournalFile, TwoProgramsAppendingAtOnceLeaveEveryLineWhole)

@@ -213,17 +213,20 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
     }
     EXPECT_EQ(journalBytes(), before);
 
-    // At close, a program that cannot journal says so before it ends.
+    // At close, a program that cannot journal says so before it ends, on standard error: the
+    // window is gone, and at a logout nobody is there to answer a box.
     restart();
     {
         const FileSizeLimit full(rlim_t(before.size()));
         startOrStop();
         tick(2);
         window->show();
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(window->close());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Zelvan: " + failure.toStdString() + "\n");
     }
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[2].text, failure);
+    EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(journalBytes(), before);
 }
 
