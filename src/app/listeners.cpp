@@ -229,12 +229,23 @@ void connectPanelIcon(TZelvanTimer* window, const WindowServices& services, Sess
     QObject::connect(icon, &PanelIcon::keepAskingDesktop, panel, &PanelHostWatch::keepAsking);
     QObject::connect(panel, &PanelHostWatch::answered, icon, [icon](PanelHostWatch::State state) {
         using State = PanelHostWatch::State;
-        if (state == State::NotAnswering)
-            icon->desktopAnswered(PanelIcon::Desktop::NotAnswering);
-        else if (state == State::Hosting)
-            icon->desktopAnswered(PanelIcon::Desktop::HostsIcons);
-        else if (state != State::Unknown)
-            icon->desktopAnswered(PanelIcon::Desktop::MayHaveTray);
+        using Desktop = PanelIcon::Desktop;
+        switch (state) {
+        case State::Unknown:
+            break;
+        case State::Hosting:
+            icon->desktopAnswered(Desktop::HostsIcons);
+            break;
+        case State::X11Tray:
+            icon->desktopAnswered(Desktop::HasTray);
+            break;
+        case State::NoPanel:
+            icon->desktopAnswered(Desktop::NoPanel);
+            break;
+        case State::NotAnswering:
+            icon->desktopAnswered(Desktop::NotAnswering);
+            break;
+        }
     });
     QObject::connect(panel, &PanelHostWatch::gone, icon, &PanelIcon::panelGone);
 }

@@ -10,11 +10,27 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
 
 namespace {
 
 const QString Watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+// Whether a program owns the X11 system tray of the default screen; never on Wayland or
+// offscreen, where there is no X11 connection.
+bool x11TrayOwned()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return false;
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, name.constData(), False)) != None;
+}
 
 } // namespace
 
@@ -30,14 +46,14 @@ PanelHostWatch::~PanelHostWatch() = default;
 void PanelHostWatch::ask()
 {
     if (m_watching) {
-        if (m_state == State::NotAnswering && !m_probing)
+        if (askingAgain() && !m_probing)
             probe();
         return;
     }
     m_watching = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        settle(State::NoWatcher);
+        settleWithoutWatcher();
         return;
     }
     // The bus itself tells of the name's owners; it is never the panel that is waited on.
@@ -45,12 +61,15 @@ void PanelHostWatch::ask()
     connect(m_names, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
                 if (newOwner.isEmpty()) {
-                    settle(State::NoWatcher);
+                    settleWithoutWatcher();
                     emit gone();
                 } else {
                     probe();
                 }
             });
+    // A signal the watcher sends: no call to it, no wait.
+    bus.connect(Watcher, WatcherPath, Watcher, QStringLiteral("StatusNotifierHostRegistered"), this,
+                SLOT(hostRegistered()));
     probe();
 }
 
@@ -59,19 +78,29 @@ void PanelHostWatch::keepAsking(bool keep)
     m_keepAsking = keep;
     if (!keep)
         m_again.stop();
-    else if (m_state == State::NotAnswering && !m_probing && !m_again.isActive())
+    else if (askingAgain() && !m_probing && !m_again.isActive())
         m_again.start();
 }
 
-bool PanelHostWatch::safeToAsk() const
+bool PanelHostWatch::askingAgain() const
 {
-    return m_state == State::NoWatcher || m_state == State::Hosting || m_state == State::NotHosting;
+    return m_state == State::NotAnswering || m_state == State::NoPanel;
+}
+
+void PanelHostWatch::hostRegistered()
+{
+    if (!m_probing)
+        probe();
 }
 
 void PanelHostWatch::probe()
 {
     m_again.stop();
     QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        settleWithoutWatcher();
+        return;
+    }
     // The two questions the toolkit asks, in its order: the watcher's description, then its
     // property. Each must come back within the moment.
     m_probing = true;
@@ -85,12 +114,10 @@ void PanelHostWatch::probe()
             const QDBusMessage reply = call->reply();
             if (reply.type() == QDBusMessage::ErrorMessage) {
                 m_probing = false;
-                settle(reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
-                           ? State::NotAnswering
-                       : reply.errorName() ==
-                               QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
-                           ? State::NoWatcher
-                           : State::NotHosting);
+                if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+                    settle(State::NotAnswering);
+                else
+                    settleWithoutWatcher();
                 return;
             }
             QDBusMessage property = QDBusMessage::createMethodCall(
@@ -99,25 +126,30 @@ void PanelHostWatch::probe()
             property << Watcher << QStringLiteral("IsStatusNotifierHostRegistered");
             auto* asked = new QDBusPendingCallWatcher(
                 QDBusConnection::sessionBus().asyncCall(property, AnswerMs), this);
-            connect(
-                asked, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher* got) {
-                    got->deleteLater();
-                    m_probing = false;
-                    const QDBusPendingReply<QDBusVariant> answer = *got;
-                    if (answer.isError()) {
-                        settle(answer.error().type() == QDBusError::NoReply ? State::NotAnswering
-                                                                            : State::NotHosting);
-                        return;
-                    }
-                    settle(answer.value().variant().toBool() ? State::Hosting : State::NotHosting);
-                });
+            connect(asked, &QDBusPendingCallWatcher::finished, this,
+                    [this](QDBusPendingCallWatcher* got) {
+                        got->deleteLater();
+                        m_probing = false;
+                        const QDBusPendingReply<QDBusVariant> answer = *got;
+                        if (answer.isError() && answer.error().type() == QDBusError::NoReply)
+                            settle(State::NotAnswering);
+                        else if (!answer.isError() && answer.value().variant().toBool())
+                            settle(State::Hosting);
+                        else
+                            settleWithoutWatcher();
+                    });
         });
+}
+
+void PanelHostWatch::settleWithoutWatcher()
+{
+    settle(x11TrayOwned() ? State::X11Tray : State::NoPanel);
 }
 
 void PanelHostWatch::settle(State state)
 {
-    if (state == State::NotAnswering && m_keepAsking && !m_again.isActive())
+    if (m_keepAsking && (state == State::NotAnswering || state == State::NoPanel) &&
+        !m_again.isActive())
         m_again.start();
     if (state == m_state)
         return;

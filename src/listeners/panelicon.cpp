@@ -65,12 +65,12 @@ bool PanelIcon::shown() const
 void PanelIcon::desktopAnswered(Desktop answer)
 {
     // Only now may the toolkit ask, since the desktop has just answered at once.
-    m_available = answer == Desktop::HostsIcons ||
-                  (answer == Desktop::MayHaveTray && QSystemTrayIcon::isSystemTrayAvailable());
+    m_hostsIcons = answer == Desktop::HostsIcons;
+    m_available = m_hostsIcons || answer == Desktop::HasTray;
     refresh();
     update();
-    // Asked again while it is still wanted and the desktop has not answered.
-    emit keepAskingDesktop(m_wanted && answer == Desktop::NotAnswering);
+    // Asked again while it is still wanted and there is no panel to show it in.
+    emit keepAskingDesktop(m_wanted && !*m_available);
 }
 
 void PanelIcon::panelGone()
@@ -106,8 +106,12 @@ void PanelIcon::update()
     if (!m_tray) {
         // Once a run: each new icon has the toolkit ask the desktop again, waiting.
         m_tray = std::make_unique<QSystemTrayIcon>(this);
+        // Its menu's texts as the panel is reached: over the bus, or in an X11 tray's menu.
+        m_overBus = m_hostsIcons;
+        m_programmes->setWay(m_overBus ? MenuWay::OverBus : MenuWay::Widgets);
         m_programmes->setLanguage(m_languageBase);
         m_programmes->setList(m_programmeList);
+        refresh();
         emit programmesWanted();
         m_tray->setContextMenu(m_menu.get());
         connect(m_tray.get(), &QSystemTrayIcon::activated, this,
@@ -163,9 +167,10 @@ void PanelIcon::refresh()
     if (m_languageBase == 0)
         return;
     const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
-    const QStringList menu =
-        withMnemonics({text(m_second ? StopText : BeginText), text(PanelProgrammes),
-                       text(PanelShowWindow), text(PanelQuit)});
+    const QStringList menu = withMnemonics({text(m_second ? StopText : BeginText),
+                                            text(PanelProgrammes), text(PanelShowWindow),
+                                            text(PanelQuit)},
+                                           m_overBus ? MenuWay::OverBus : MenuWay::Widgets);
     m_beginOrStop->setText(menu[0]);
     m_programmes->setTitle(menu[1]);
     if (m_tray)

@@ -36,8 +36,11 @@ class QSystemTrayIcon;
 // The toolkit asks the desktop's panel on the window's thread and waits for its answer, so it is
 // touched only once the desktop has answered questions asked without waiting (askDesktop, then
 // desktopAnswered), and its icon is made once a run and then only shown and hidden: a panel that
-// hangs costs the icon, never the window a second. When the panel goes away, the window is asked
-// to show again if it is hidden, since nothing else would bring it back.
+// hangs costs the icon, never the window a second. It is not touched either before a panel is
+// there, since it decides once a run, at its first look, how to reach one: a panel that comes
+// later is found by the desktop's answers, asked again while the icon is wanted. When the panel
+// goes away, the window is asked to show again if it is hidden, since nothing else would bring it
+// back.
 class PanelIcon : public QObject
 {
     Q_OBJECT
@@ -49,8 +52,10 @@ public:
         NotAnswering,
         // A panel hosts icons through its watcher.
         HostsIcons,
-        // No panel hosts them that way: the toolkit may look for another way, without waiting.
-        MayHaveTray,
+        // No panel hosts them that way, but an X11 tray is there.
+        HasTray,
+        // No panel at all, yet.
+        NoPanel,
     };
 
     // `format`: how the window writes durations; `programIcon`: the icon while no exercise runs.
@@ -115,6 +120,10 @@ private:
     QString m_lengtheningText;
     // Whether the desktop hosts panel icons; unknown until it has answered.
     std::optional<bool> m_available;
+    // The icon's menu reaches the panel over the bus, where a panel hosts icons through its
+    // watcher as the icon is made, rather than in an X11 tray.
+    bool m_overBus = false;
+    bool m_hostsIcons = false;
     bool m_wanted = false;
     std::unique_ptr<QMenu> m_menu;
     QAction* m_beginOrStop = nullptr;

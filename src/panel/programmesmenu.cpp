@@ -5,7 +5,6 @@
 
 #include <QActionGroup>
 
-#include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
 ProgrammesMenu::ProgrammesMenu(Kind kind, QWidget* parent) : QMenu(parent), m_kind(kind)
@@ -24,6 +23,14 @@ void ProgrammesMenu::setLanguage(int base)
     if (base == m_languageBase)
         return;
     m_languageBase = base;
+    changed();
+}
+
+void ProgrammesMenu::setWay(MenuWay way)
+{
+    if (way == m_way)
+        return;
+    m_way = way;
     changed();
 }
 
@@ -59,7 +66,7 @@ void ProgrammesMenu::rebuild()
         texts << item.shown;
     if (managing)
         texts << text(ProgrammeSaveAs) << text(ProgrammeRename) << text(ProgrammeDelete);
-    const QStringList shown = withMnemonics(texts);
+    const QStringList shown = withMnemonics(texts, m_way);
     int next = 0;
 
     delete m_group;
@@ -90,8 +97,9 @@ void ProgrammesMenu::rebuild()
         return;
     if (!m_list.broken.isEmpty()) {
         addSeparator();
+        // A file's name is shown as it is, an '&' in it too.
         for (const QString& broken : m_list.broken)
-            addAction(broken)->setEnabled(false);
+            addAction(QString(broken).replace(u'&', QStringLiteral("&&")))->setEnabled(false);
     }
     addSeparator();
     QAction* save = addAction(shown[next++]);

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "programmes/programmelist.h"
+#include "texts/mnemonics.h"
 
 class QAction;
 class QActionGroup;
@@ -29,6 +30,8 @@ public:
     // its owner's.
     void setLanguage(int base);
     void setList(const ProgrammeList& list);
+    // Where its texts are shown: the panel's reaches it over the bus.
+    void setWay(MenuWay way);
 
 signals:
     // A programme by name; empty: None.
@@ -44,6 +47,7 @@ private:
     void markInForce();
 
     Kind m_kind;
+    MenuWay m_way = MenuWay::Widgets;
     int m_languageBase = 0;
     ProgrammeList m_list;
     bool m_stale = true;

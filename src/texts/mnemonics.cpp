@@ -7,11 +7,11 @@
 
 namespace {
 
-// Where in `text` the mnemonic goes, or -1.
-qsizetype mnemonicAt(const QString& text, const QSet<QChar>& taken)
+// Where in the first `length` characters of `text` the mnemonic goes, or -1.
+qsizetype mnemonicAt(const QString& text, qsizetype length, const QSet<QChar>& taken)
 {
     for (const bool wordStartsOnly : {true, false})
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        for (qsizetype i = 0; i < length; ++i) {
             const QChar c = text[i];
             if (!c.isLetterOrNumber() || taken.contains(c.toLower()))
                 continue;
@@ -22,20 +22,43 @@ qsizetype mnemonicAt(const QString& text, const QSet<QChar>& taken)
     return -1;
 }
 
+// `text` with its own `c` written twice, and `mark` before its character `at` (-1: none).
+QString marked(const QString& text, QChar c, qsizetype at, QChar mark)
+{
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == at)
+            result += mark;
+        result += text[i];
+        if (text[i] == c)
+            result += c;
+    }
+    return result;
+}
+
 } // namespace
 
-QStringList withMnemonics(const QStringList& texts)
+QStringList withMnemonics(const QStringList& texts, MenuWay way)
 {
     QSet<QChar> taken;
     QStringList result;
     for (const QString& text : texts) {
-        QString marked = text;
-        marked.replace(u'&', QStringLiteral("&&"));
-        if (const qsizetype at = mnemonicAt(text, taken); at >= 0) {
+        const qsizetype ampersand = text.indexOf(u'&');
+        const bool overBus = way == MenuWay::OverBus;
+        const qsizetype at =
+            mnemonicAt(text, overBus && ampersand >= 0 ? ampersand : text.size(), taken);
+        if (at >= 0)
             taken.insert(text[at].toLower());
-            marked.insert(at + text.left(at).count(u'&'), u'&');
+        if (!overBus) {
+            result << marked(text, u'&', at, u'&');
+            continue;
         }
-        result << marked;
+        QString bus = marked(text, u'_', at, u'&');
+        // No letter before the text's first '&': that one, doubled, becomes the mark and the
+        // '&' it marks.
+        if (at < 0 && ampersand >= 0)
+            bus.insert(bus.indexOf(u'&'), u'&');
+        result << bus;
     }
     return result;
 }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The real program's panel icon, as a panel on a private session bus sees it.
-    panelicon.py FOLDER off|english|russian|gone|hung|late
+    panelicon.py FOLDER off|english|russian|gone|hung|late|arrives|replaced
 FOLDER holds the program and its timer.ini. `off`: with the switch off nothing registers.
 `english`: Begin from the icon's menu, then each second of a 15-second act (Beginner, RAD 15)
 read from the icon: the phase's colour in its centre, a ring filled as far as the act has gone,
@@ -12,7 +12,9 @@ session of 5 minutes, and Quit with the window hidden. `gone`: the panel goes aw
 window is hidden, and the window shows again. `hung` and `late`: a panel that never answers, or
 answers every call three seconds late, never stops the window: its caption goes on showing the
 time of day as the Setup menu opens during an exercise, as the icon is switched on, and as the
-program starts with the icon on; a SIGTERM closes it at once."""
+program starts with the icon on; a SIGTERM closes it at once. `arrives` and `replaced`: no
+watcher, or a hung one, when the program starts, and a panel a few seconds after the window: the
+icon registers with it."""
 import math
 import os
 import re
@@ -167,6 +169,37 @@ if case in ("hung", "late"):
         if ",close," not in journal.read():
             fail("the exercise was not journalled")
     print(f"panel icon, a panel that is {case}: 1 passed, 0 failed")
+    sys.exit(0)
+
+if case in ("arrives", "replaced"):
+    # A login whose panel is still starting: no watcher at start, or one that hangs, and the
+    # panel a few seconds after the window; the icon, switched on, shows once the panel is there.
+    here = os.path.dirname(os.path.abspath(__file__))
+    hung = None
+    if case == "replaced":
+        hung = subprocess.Popen([sys.executable, os.path.join(here, "panelhost.py"), "hang"],
+                                stdout=subprocess.PIPE, text=True)
+        if hung.stdout.readline().strip() != "serving":
+            fail("the hung watcher did not start")
+    program = subprocess.Popen([zelvan])
+    try:
+        window = main_window(program.pid)
+        ticking(window, "before the panel came")
+        if hung:
+            hung.kill()
+            hung.wait()
+        host = PanelHost()
+        if not host.run_for(30, lambda: bool(host.items)):
+            fail(f"the icon never registered with a panel that came after the window ({case})")
+        if host.get("Title") != "Zelvan":
+            fail(f"the icon that registered says {host.get('Title')!r}")
+    finally:
+        if hung:
+            hung.kill()
+        program.terminate()
+    if program.wait(10) != 0:
+        fail(f"the close ended with status {program.returncode}")
+    print(f"panel icon, a panel that {case} after the window: 1 passed, 0 failed")
     sys.exit(0)
 
 host = PanelHost()

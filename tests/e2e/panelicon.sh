@@ -4,8 +4,9 @@
 # The panel icon of the real program, with a panel on a private session bus: nothing registers
 # while the switch is off; in English and in Russian the icon's menu begins the exercise and
 # quits, and in English each second of an act is read from the icon; the window shows when the
-# panel goes away while it is hidden; a panel that hangs or answers late never stops the window
-# (see panelicon.py).
+# panel goes away while it is hidden; a panel that hangs or answers late never stops the window;
+# a panel that comes after the window is used (see panelicon.py). Programmes are offered and begun
+# from the panel as their boxes wait (see panelprogrammes.py).
 # Run on an X server (onxvfb.sh): panelicon.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 if [ -z "${IN_SESSION_BUS:-}" ]; then
@@ -19,7 +20,7 @@ export SDL_AUDIODRIVER=dummy
 # torn down while the panel may still be talking to it, and what it leaves then varies from run
 # to run (seen once in three runs of the sanitizer suite). Every other error is still caught.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-for case in off english russian gone hung late; do
+for case in off english russian gone hung late arrives replaced; do
   folder=$work/$case
   mkdir "$folder"
   cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
@@ -30,6 +31,15 @@ for case in off english russian gone hung late; do
              printf '[Session]\nUnit=1\nAmount=5\n' ;;
     gone) printf '[Switches]\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
     hung|late) printf '[User]\nLanguage=0\n' ;;
+    arrives|replaced) printf '[Switches]\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
   esac > "$folder/timer.ini"
   /usr/bin/python3 "$here/panelicon.py" "$folder" "$case"
+done
+# The programmes the icon's menu offers, and a box or a dialog about one open while another is
+# begun from the panel (see panelprogrammes.py).
+for case in box rename; do
+  folder=$work/programmes-$case
+  mkdir "$folder"
+  cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+  /usr/bin/python3 "$here/panelprogrammes.py" "$folder" "$case"
 done

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
+#include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -130,6 +132,53 @@ TEST(LoadText, AnUnknownNumberReadsAsEmpty)
     for (int id : {0, EnglishBase, EnglishBase + 99, RussianBase + 99,
                    RussianBase + TextOffset::LastOffset + 1, -1})
         EXPECT_TRUE(LoadText(id).isEmpty()) << id;
+}
+
+// What the toolkit hands a desktop's panel over the bus for a menu text: its first '&' that is not
+// its last character written as dbusmenu's '_'.
+QString overTheBus(QString text)
+{
+    const qsizetype at = text.indexOf(u'&');
+    if (at >= 0 && at < text.size() - 1)
+        text[at] = u'_';
+    return text;
+}
+
+// What a panel shows of a dbusmenu label, and the mnemonic it underlines: "__" is a '_', and a
+// '_' before a character marks it.
+std::pair<QString, QChar> shownByAPanel(const QString& label)
+{
+    QString shown;
+    QChar mnemonic;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label[i] == u'_' && i + 1 < label.size()) {
+            ++i;
+            if (label[i] != u'_' && mnemonic.isNull())
+                mnemonic = label[i];
+        }
+        shown += label[i];
+    }
+    return {shown, mnemonic};
+}
+
+TEST(Mnemonics, EachTextShowsAsWrittenWithALetterOfItsOwnInWidgetsAndInAPanel)
+{
+    const QStringList texts{QStringLiteral("Begin"), QStringLiteral("Rock & Roll"),
+                            QStringLiteral("snake_case"), QStringLiteral("R&B"),
+                            QStringLiteral("& more"), QStringLiteral("Quit")};
+    EXPECT_EQ(withMnemonics(texts),
+              (QStringList{"&Begin", "&Rock && Roll", "&snake_case", "R&&B", "&& &more", "&Quit"}));
+    const QStringList bus = withMnemonics(texts, MenuWay::OverBus);
+    EXPECT_EQ(bus,
+              (QStringList{"&Begin", "&Rock & Roll", "&snake__case", "R&&B", "&& more", "&Quit"}));
+    // Each read by a panel as written; the mnemonic a letter of its own where one is free before
+    // any '&', else that '&'.
+    const QString mnemonics = QStringLiteral("BRs&&Q");
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto [shown, mnemonic] = shownByAPanel(overTheBus(bus[i]));
+        EXPECT_EQ(shown, texts[i]) << bus[i].toStdString();
+        EXPECT_EQ(mnemonic, mnemonics[i]) << bus[i].toStdString();
+    }
 }
 
 } // namespace
