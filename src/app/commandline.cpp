@@ -115,6 +115,9 @@ CommandLine answerOptions(int argc, char* argv[])
                                       "There is NO WARRANTY, to the extent permitted by law.\n")
                            .arg(ApplicationTitle, QStringLiteral(ZELVAN_VERSION))),
                 {}};
+    // An empty name names no programme: said, rather than the option passed over.
+    if (parser.isSet(programme) && parser.value(programme).isEmpty())
+        return refuse(QStringLiteral("The option '--programme' needs a programme's name."));
     return {std::nullopt, parser.value(programme)};
 }
 

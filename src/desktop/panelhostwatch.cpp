@@ -23,8 +23,8 @@ const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 // offscreen, where there is no X11 connection.
 bool x11TrayOwned()
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (!display)
         return false;
@@ -108,37 +108,37 @@ void PanelHostWatch::probe()
         Watcher, WatcherPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
         QStringLiteral("Introspect"));
     auto* described = new QDBusPendingCallWatcher(bus.asyncCall(describe, AnswerMs), this);
-    connect(
-        described, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
-            call->deleteLater();
-            const QDBusMessage reply = call->reply();
-            if (reply.type() == QDBusMessage::ErrorMessage) {
-                m_probing = false;
-                if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
-                    settle(State::NotAnswering);
-                else
-                    settleWithoutWatcher();
-                return;
-            }
-            QDBusMessage property = QDBusMessage::createMethodCall(
-                Watcher, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                QStringLiteral("Get"));
-            property << Watcher << QStringLiteral("IsStatusNotifierHostRegistered");
-            auto* asked = new QDBusPendingCallWatcher(
-                QDBusConnection::sessionBus().asyncCall(property, AnswerMs), this);
-            connect(asked, &QDBusPendingCallWatcher::finished, this,
-                    [this](QDBusPendingCallWatcher* got) {
-                        got->deleteLater();
-                        m_probing = false;
-                        const QDBusPendingReply<QDBusVariant> answer = *got;
-                        if (answer.isError() && answer.error().type() == QDBusError::NoReply)
-                            settle(State::NotAnswering);
-                        else if (!answer.isError() && answer.value().variant().toBool())
-                            settle(State::Hosting);
-                        else
-                            settleWithoutWatcher();
-                    });
-        });
+    connect(described, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusMessage reply = call->reply();
+                if (reply.type() == QDBusMessage::ErrorMessage) {
+                    m_probing = false;
+                    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+                        settle(State::NotAnswering);
+                    else
+                        settleWithoutWatcher();
+                    return;
+                }
+                QDBusMessage property = QDBusMessage::createMethodCall(
+                    Watcher, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                    QStringLiteral("Get"));
+                property << Watcher << QStringLiteral("IsStatusNotifierHostRegistered");
+                auto* asked = new QDBusPendingCallWatcher(
+                    QDBusConnection::sessionBus().asyncCall(property, AnswerMs), this);
+                connect(asked, &QDBusPendingCallWatcher::finished, this,
+                        [this](QDBusPendingCallWatcher* got) {
+                            got->deleteLater();
+                            m_probing = false;
+                            const QDBusPendingReply<QDBusVariant> answer = *got;
+                            if (answer.isError() && answer.error().type() == QDBusError::NoReply)
+                                settle(State::NotAnswering);
+                            else if (!answer.isError() && answer.value().variant().toBool())
+                                settle(State::Hosting);
+                            else
+                                settleWithoutWatcher();
+                        });
+            });
 }
 
 void PanelHostWatch::settleWithoutWatcher()

@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,6 +42,8 @@ namespace {
 constexpr QSize DesignSize(640, 600);
 constexpr int ChartHeight = 300;
 constexpr int Margin = 8;
+// How much of a programme's name its choice shows.
+constexpr int ProgrammeChoiceCharacters = 30;
 
 // Hours are not wrapped at a day: an exercise may last longer.
 QString clockText(long long seconds)
@@ -108,8 +111,16 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     for (const JournalEntry& entry : m_all.entries)
         if (!entry.programme.isEmpty())
             names.insert(entry.programme);
-    for (const QString& name : names)
-        Programme->addItem(name, name);
+    // A name of any length, as a journal written by hand may hold: shown in at most a column's
+    // width, whole in its tooltip, so that the window never grows for it.
+    Programme->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Programme->setMinimumContentsLength(ProgrammeChoiceCharacters);
+    const QFontMetrics metrics(Programme->font());
+    const int widest = metrics.averageCharWidth() * ProgrammeChoiceCharacters;
+    for (const QString& name : names) {
+        Programme->addItem(metrics.elidedText(name, Qt::ElideRight, widest), name);
+        Programme->setItemData(Programme->count() - 1, name, Qt::ToolTipRole);
+    }
     auto* programmeLabel = new QLabel(text(TextOffset::HistoryProgrammeLabel), this);
     programmeLabel->setBuddy(Programme);
     programmeLabel->setVisible(!names.empty());

@@ -167,10 +167,10 @@ void PanelIcon::refresh()
     if (m_languageBase == 0)
         return;
     const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
-    const QStringList menu = withMnemonics({text(m_second ? StopText : BeginText),
-                                            text(PanelProgrammes), text(PanelShowWindow),
-                                            text(PanelQuit)},
-                                           m_overBus ? MenuWay::OverBus : MenuWay::Widgets);
+    const QStringList menu =
+        withMnemonics({text(m_second ? StopText : BeginText), text(PanelProgrammes),
+                       text(PanelShowWindow), text(PanelQuit)},
+                      m_overBus ? MenuWay::OverBus : MenuWay::Widgets);
     m_beginOrStop->setText(menu[0]);
     m_programmes->setTitle(menu[1]);
     if (m_tray)

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Zelvan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line with no display at all: --help and --version answer and end with 0, an
-# unknown option or an argument says why on standard error and ends with 2, and the toolkit's
-# own options are let through; with no display at all, or one named where none answers, it says so
-# in one line and ends with 1.
+# unknown option, an argument or an empty programme says why on standard error and ends with 2,
+# and the toolkit's own options are let through; with no display at all, or one named where none
+# answers, it says so in one line and ends with 1.
 # Usage: commandline.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 program=$1
@@ -31,6 +31,8 @@ expect "an argument" 2 "Unexpected argument 'journal.csv'." err journal.csv
 expect "the toolkit's options with --version" 0 "$version" out -platform offscreen -style Fusion --version
 expect "no display" 1 "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start $program from a desktop session, or on a virtual screen: xvfb-run -a $program" err
 expect "--help-all, which would describe none of the toolkit's options" 2 "Unknown option 'help-all'." err --help-all
+expect "an empty programme" 2 "The option '--programme' needs a programme's name." err --programme ''
+expect "an empty programme given with =" 2 "The option '--programme' needs a programme's name." err --programme=
 # A display named where none answers: one line, no core dump.
 advice="start $program from a desktop session, or on a virtual screen: xvfb-run -a $program"
 for named in "DISPLAY=:987" "WAYLAND_DISPLAY=no-such-compositor" \
@@ -52,4 +54,4 @@ for option in --version --help; do
   [ "$got" = 1 ] || { echo "FAIL: $option to a full disk: status $got"; failures=$((failures + 1)); }
 done
 [ "$failures" = 0 ] || exit 1
-echo "command line: 13 passed, 0 failed"
+echo "command line: 15 passed, 0 failed"

@@ -163,9 +163,9 @@ std::pair<QString, QChar> shownByAPanel(const QString& label)
 
 TEST(Mnemonics, EachTextShowsAsWrittenWithALetterOfItsOwnInWidgetsAndInAPanel)
 {
-    const QStringList texts{QStringLiteral("Begin"), QStringLiteral("Rock & Roll"),
+    const QStringList texts{QStringLiteral("Begin"),      QStringLiteral("Rock & Roll"),
                             QStringLiteral("snake_case"), QStringLiteral("R&B"),
-                            QStringLiteral("& more"), QStringLiteral("Quit")};
+                            QStringLiteral("& more"),     QStringLiteral("Quit")};
     EXPECT_EQ(withMnemonics(texts),
               (QStringList{"&Begin", "&Rock && Roll", "&snake_case", "R&&B", "&& &more", "&Quit"}));
     const QStringList bus = withMnemonics(texts, MenuWay::OverBus);

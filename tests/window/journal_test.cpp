@@ -549,6 +549,31 @@ TEST_F(Journal, HistoryShowsOneProgrammeOrAll)
 }
 
 // The list's times read as the window's: here a 12-hour clock, as the locale writes it.
+// A name of any length (a journal written by hand may hold one of thousands of characters) is
+// shown cut short with its whole in a tooltip, and History keeps its size.
+TEST_F(Journal, AProgrammesLongNameLeavesHistoryItsSize)
+{
+    const QDateTime start(QDate::currentDate().addDays(-1), QTime(8, 0));
+    std::string text = std::string(JournalHeader) + "\n";
+    const QString longest = QString(5000, u'x');
+    for (const QString& name : {QString(100, u'W'), longest})
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Beginner,
+                             10, 7, 600, 20, {}, ExerciseEnd::Stop, 10, 10, name});
+    writeJournal(QByteArray::fromStdString(text));
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        QApplication::processEvents();
+        EXPECT_EQ(history->width(), 640);
+        EXPECT_LE(history->minimumSizeHint().width(), 640);
+        const int last = history->Programme->count() - 1;
+        EXPECT_TRUE(history->Programme->itemText(last).endsWith(QChar(0x2026)));
+        EXPECT_LT(history->Programme->itemText(last).size(), 40);
+        EXPECT_EQ(history->Programme->itemData(last, Qt::ToolTipRole).toString(), longest);
+        history->Programme->setCurrentIndex(last);
+        EXPECT_EQ(history->Exercises->model()->rowCount(), 1);
+    });
+}
+
 TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
 {
     const QDateTime evening(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
