@@ -43,6 +43,8 @@ class PanelHost:
             self.bus.add_filter(wait)
         self.items = []
         self.reads = 0
+        # The item's signals, in the order they came.
+        self.signals = []
         node = Gio.DBusNodeInfo.new_for_xml(WATCHER_XML)
         self.bus.register_object("/StatusNotifierWatcher", node.interfaces[0], self._call,
                                  self._property, None)
@@ -73,6 +75,7 @@ class PanelHost:
                 "ProtocolVersion": GLib.Variant("i", 0)}[name]
 
     def _changed(self, bus, sender, path, interface, signal, args, which):
+        self.signals.append(which)
         # What a panel does on each change: reads what changed.
         if self.items:
             self.get("IconPixmap" if which == "NewIcon" else "ToolTip")

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The real program's panel icon, as a panel on a private session bus sees it.
-    panelicon.py FOLDER off|english|russian|gone|hung|late|arrives|replaced
+    panelicon.py FOLDER off|english|russian|gone|hung|late|arrives|replaced|longact
 FOLDER holds the program and its timer.ini. `off`: with the switch off nothing registers.
 `english`: Begin from the icon's menu, then each second of a 15-second act (Beginner, RAD 15)
 read from the icon: the phase's colour in its centre, a ring filled as far as the act has gone,
@@ -14,7 +14,8 @@ answers every call three seconds late, never stops the window: its caption goes 
 time of day as the Setup menu opens during an exercise, as the icon is switched on, and as the
 program starts with the icon on; a SIGTERM closes it at once. `arrives` and `replaced`: no
 watcher, or a hung one, when the program starts, and a panel a few seconds after the window: the
-icon registers with it."""
+icon registers with it. `longact`: in an act of 120 s an icon equal to the one shown is not sent
+again."""
 import math
 import os
 import re
@@ -169,6 +170,29 @@ if case in ("hung", "late"):
         if ",close," not in journal.read():
             fail("the exercise was not journalled")
     print(f"panel icon, a panel that is {case}: 1 passed, 0 failed")
+    sys.exit(0)
+
+if case == "longact":
+    # An act of 120 s goes round in 60 steps of two seconds: an icon equal to the one shown is not
+    # sent again, so that over a stretch of exhalation (Experienced, an exhalation of 60 s) the
+    # panel is told of a new icon every other second, where its tooltip changes every second.
+    host = PanelHost()
+    program = subprocess.Popen([zelvan])
+    if not host.run_for(30, lambda: bool(host.items)):
+        fail("the icon never registered")
+    host.click("Begin")
+    if not host.run_for(30, lambda: tooltip(host).startswith("Zelvan\nSecond 10 of")):
+        fail(f"second 10 never came: {tooltip(host)!r}")
+    before = len(host.signals)
+    if not host.run_for(30, lambda: tooltip(host).startswith("Zelvan\nSecond 22 of")):
+        fail(f"second 22 never came: {tooltip(host)!r}")
+    told = host.signals[before:]
+    icons, tips = told.count("NewIcon"), told.count("NewToolTip")
+    program.terminate()
+    program.wait(10)
+    if icons < 3 or 2 * icons > tips + 2:
+        fail(f"over {tips} seconds the panel was told of {icons} new icons")
+    print("panel icon, a long act: 1 passed, 0 failed")
     sys.exit(0)
 
 if case in ("arrives", "replaced"):

@@ -20,7 +20,7 @@ export SDL_AUDIODRIVER=dummy
 # torn down while the panel may still be talking to it, and what it leaves then varies from run
 # to run (seen once in three runs of the sanitizer suite). Every other error is still caught.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-for case in off english russian gone hung late arrives replaced; do
+for case in off english russian gone hung late arrives replaced longact; do
   folder=$work/$case
   mkdir "$folder"
   cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
@@ -32,6 +32,8 @@ for case in off english russian gone hung late arrives replaced; do
     gone) printf '[Switches]\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
     hung|late) printf '[User]\nLanguage=0\n' ;;
     arrives|replaced) printf '[Switches]\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
+    longact) printf '[Timer settings]\nPDA=120\nExhalationTime=60\n[Switches]\nPanelIcon=1\n'
+             printf '[User]\nBeginner=0\nLanguage=0\n' ;;
   esac > "$folder/timer.ini"
   /usr/bin/python3 "$here/panelicon.py" "$folder" "$case"
 done

@@ -103,6 +103,13 @@ grep -qx "Zelvan: Unable to write to $journal." "$folder/stderr" ||
 [ ! -s "$journal" ] || { echo "FAIL: written under another program's lock"; exit 1; }
 rm -f "$folder/held"
 
+# Started with its standard input closed, as a launcher may start it: the first file it opens
+# takes descriptor 0, and the journal still takes its line.
+rm -f "$folder/timer.ini" "$journal"
+begin "exec 0<&-"
+kill -TERM $pid
+closedWell "SIGTERM with standard input closed"
+
 # Started with SIGHUP ignored, as nohup starts it: a hangup leaves it running.
 rm -f "$folder/timer.ini" "$journal"
 begin "trap '' HUP"
@@ -187,4 +194,4 @@ ended
 [ "$status" = 0 ] || { echo "FAIL: at the file-size limit it ended with status $status"; exit 1; }
 grep -q '^PDA=10' "$folder/timer.ini" || { echo "FAIL: at the limit no settings"; exit 1; }
 [ "$(stat -c %s "$journal")" = 65536 ] || { echo "FAIL: the journal changed"; exit 1; }
-echo "signals: 13 passed, 0 failed"
+echo "signals: 14 passed, 0 failed"

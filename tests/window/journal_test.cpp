@@ -549,6 +549,38 @@ TEST_F(Journal, HistoryShowsOneProgrammeOrAll)
 }
 
 // The list's times read as the window's: here a 12-hour clock, as the locale writes it.
+// The longest RAD is dated by the day it was first reached, for all and for one programme, when
+// the later day's line was written first (another copy of the program, or a clock set back).
+TEST_F(Journal, TheLongestRadIsDatedByItsEarliestDayWhateverTheOrderOfTheLines)
+{
+    const QDate today = QDate::currentDate();
+    std::string text = std::string(JournalHeader) + "\n";
+    for (const int daysAgo : {1, 5}) {
+        const QDateTime start(today.addDays(-daysAgo), QTime(8, 0));
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             25,
+                             7,
+                             600,
+                             20,
+                             {},
+                             ExerciseEnd::Stop,
+                             25,
+                             25,
+                             "Path"});
+    }
+    writeJournal(QByteArray::fromStdString(text));
+    const QString earliest = QLocale(QLocale::English).toString(today.addDays(-5), "d MMM yyyy");
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        for (const int choice : {0, 2}) {
+            history->Programme->setCurrentIndex(choice);
+            EXPECT_TRUE(history->LongestRad->text().contains(earliest))
+                << choice << " " << history->LongestRad->text().toStdString();
+        }
+    });
+}
+
 // A name of any length (a journal written by hand may hold one of thousands of characters) is
 // shown cut short with its whole in a tooltip, and History keeps its size.
 TEST_F(Journal, AProgrammesLongNameLeavesHistoryItsSize)
@@ -557,8 +589,17 @@ TEST_F(Journal, AProgrammesLongNameLeavesHistoryItsSize)
     std::string text = std::string(JournalHeader) + "\n";
     const QString longest = QString(5000, u'x');
     for (const QString& name : {QString(100, u'W'), longest})
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()), PracticeMode::Beginner,
-                             10, 7, 600, 20, {}, ExerciseEnd::Stop, 10, 10, name});
+        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             10,
+                             7,
+                             600,
+                             20,
+                             {},
+                             ExerciseEnd::Stop,
+                             10,
+                             10,
+                             name});
     writeJournal(QByteArray::fromStdString(text));
     openHistory([&](QDialog* dialog) {
         auto* history = static_cast<HistoryWindow*>(dialog);

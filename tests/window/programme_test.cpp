@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScrollArea>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include "../common/printqstring.h"
@@ -144,6 +146,25 @@ TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBa
     EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
 }
 
+// On a screen too short for the lines below the map as well, the window grows only as far as the
+// screen's room for it, its frame included, and scrolls the rest.
+TEST_F(Programmes, AWindowGrownForTheLinesBelowTheMapStaysInsideTheScreen)
+{
+    // The window's designed size a little short of the screen's 800 pixels.
+    pixelsPerInch = 144;
+    restart();
+    window->show();
+    QApplication::processEvents();
+    const int designed = window->height();
+    const int room = window->screen()->availableGeometry().height();
+    ASSERT_LT(window->frameGeometry().height(), room);
+    choose("Evening");
+    QApplication::processEvents();
+    EXPECT_GT(window->height(), designed);
+    EXPECT_LE(window->frameGeometry().height(), room);
+    EXPECT_TRUE(window->findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
+}
+
 TEST_F(Programmes, TheNextExerciseBeginsWhereTheLastEndedTodayAndAfterARestart)
 {
     choose("Path");
@@ -236,6 +257,75 @@ TEST_F(Programmes, SavedFromTheSettingsInForceAndAProgrammeGoneAtStartUpIsSaid)
               "The programme “Evening” is no longer there; the settings stay as they are.");
     EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
     EXPECT_TRUE(messages.empty());
+}
+
+// Renamed through its dialog: the menu lists and checks the new name, the file holds it, the line
+// below the map names it, and where it ended goes with it; OK with the name as it was writes
+// nothing.
+TEST_F(Programmes, RenamedThroughItsDialogEverywhereAndNotAtAllWhereTheNameStays)
+{
+    choose("Path");
+    startOrStop();
+    tick(5 + 6 + 3);
+    startOrStop();
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Path, begins at 0:00:06");
+    const auto rename = [this](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* dialog = qobject_cast<ProgrammeDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->windowTitle(), "Rename programme");
+            EXPECT_EQ(dialog->Name->text(), "Path");
+            EXPECT_FALSE(dialog->StepBack);
+            dialog->Name->setText(name);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        item("Rename programme…")->trigger();
+    };
+    const QByteArray before = fileText("programmes/path.ini");
+    const QFileInfo file(programFolder.filePath("programmes/path.ini"));
+    const QDateTime modified = file.lastModified();
+    rename("Path");
+    EXPECT_EQ(fileText("programmes/path.ini"), before);
+    EXPECT_EQ(QFileInfo(file.filePath()).lastModified(), modified);
+
+    rename("Long path");
+    EXPECT_TRUE(fileText("programmes/path.ini").contains("Name=Long path\n"));
+    EXPECT_TRUE(item("Long path")->isChecked());
+    EXPECT_FALSE(item("Path"));
+    EXPECT_EQ(window->programmeInForce(), "Long path");
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Long path, begins at 0:00:06");
+    window->close();
+    EXPECT_TRUE(fileText("timer.ini").contains("\nProgramme=Long path"));
+    restart();
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:06");
+}
+
+// The step back is set only for a programme that begins where it ended, typed as well as clicked.
+TEST_F(Programmes, TheStepBackIsTakenOnlyWhereTheProgrammeBeginsWhereItEnded)
+{
+    const auto save = [this](const QString& name, bool whereEnded) {
+        QTimer::singleShot(0, [name, whereEnded] {
+            auto* dialog = qobject_cast<ProgrammeDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            EXPECT_FALSE(dialog->StepBack->isEnabled());
+            QTest::keyClicks(dialog->Name, name);
+            if (whereEnded) {
+                // Space on the choice, as the keyboard takes it.
+                QTest::keyClick(dialog->WhereEnded, Qt::Key_Space);
+                EXPECT_TRUE(dialog->WhereEnded->isChecked());
+            }
+            EXPECT_EQ(dialog->StepBack->isEnabled(), whereEnded);
+            dialog->StepBack->setFocus();
+            dialog->StepBack->selectAll();
+            QTest::keyClicks(dialog->StepBack, "3");
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        item("Save as programme…")->trigger();
+    };
+    save("Typed back", true);
+    EXPECT_TRUE(fileText("programmes/Typed back.ini").contains("Start=1\nStepBack=3\n"));
+    save("Own", false);
+    EXPECT_TRUE(fileText("programmes/Own.ini").contains("Start=0\nStepBack=0\n"));
 }
 
 // A dialog, a box or a menu opened while stopped, and the exercise begun from the panel meanwhile
