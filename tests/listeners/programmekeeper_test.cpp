@@ -87,6 +87,16 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write(((fresh ? std::string(JournalHeader) + "\n" : std::string()) + lines).c_str());
     }
+    // The RAD the programme `name` begins at when chosen after the program's next start.
+    int atNextStart(const char* name)
+    {
+        ProgrammeKeeper next(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
+        int rad = -1;
+        QObject::connect(&next, &ProgrammeKeeper::practiceRequested,
+                         [&rad](const Practice& practice) { rad = practice.radSeconds; });
+        next.choose(QString::fromUtf8(name));
+        return rad;
+    }
     // Saves `practice` as the programme `name`, as if an hour ago, so that the exercises the test
     // ends now began after it.
     void saveAnHourAgo(const char* name, ProgrammeStart start, const Practice& practice)
@@ -179,11 +189,7 @@ TEST_F(Keeper, WhereAProgrammeEndedIsTheJournalsWhateverTheFileThatKeepsItSays)
           "journal,12," + std::string(64, '0') + "\nrad_seconds,start,programme\n" +
               "30,2027-01-01T08:00:00+00:00,Path\n"}) {
         writeFile(folders.ends, kept);
-        ProgrammeKeeper again(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
-        QObject::connect(&again, &ProgrammeKeeper::practiceRequested,
-                         [this](const Practice& practice) { asked.push_back(practice); });
-        again.choose(QStringLiteral("Path"));
-        EXPECT_EQ(asked.back().radSeconds, 14) << kept;
+        EXPECT_EQ(atNextStart("Path"), 14) << kept;
         EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Path", 16}})) << kept;
     }
     // Another instance's exercise journalled after this file was written, and this file written
@@ -215,11 +221,7 @@ TEST_F(Keeper, AFileOfWhereEachEndedThatCannotBeWrittenIsToldOnceAndLosesNothing
         << told.value(0).toStdString();
     EXPECT_EQ(keeper().text(), "Programme: Path, begins at 0:00:19");
     // The next start reads on from the journal, which has the line.
-    ProgrammeKeeper next(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
-    QObject::connect(&next, &ProgrammeKeeper::practiceRequested,
-                     [this](const Practice& practice) { asked.push_back(practice); });
-    next.choose(QStringLiteral("Path"));
-    EXPECT_EQ(asked.back().radSeconds, 18);
+    EXPECT_EQ(atNextStart("Path"), 18);
 }
 
 TEST_F(Keeper, AHandChangeOrNoneTakesTheMarkBackAndAGoneProgrammeIsSaid)
@@ -364,11 +366,7 @@ TEST_F(Keeper, ANewProgrammeBeginsFreshWhateverHadItsNameAndTheLineSaysWhereBegi
     ASSERT_TRUE(keeper().save(QStringLiteral("Evening"), ProgrammeStart::WhereEnded, 0, practice));
     EXPECT_EQ(keeper().text(), "Programme: Evening, begins at 0:00:10");
     EXPECT_EQ(startRads, std::vector<int>{30});
-    ProgrammeKeeper next(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
-    QObject::connect(&next, &ProgrammeKeeper::practiceRequested,
-                     [this](const Practice& chosen) { asked.push_back(chosen); });
-    next.choose(QStringLiteral("Evening"));
-    EXPECT_EQ(asked.back().radSeconds, 10);
+    EXPECT_EQ(atNextStart("Evening"), 10);
 }
 
 TEST_F(Keeper, WhileAnExerciseRunsNoProgrammeIsChosenAndOneRenamedTakesItsEndAlong)
