@@ -146,6 +146,19 @@ TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBa
     EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
 }
 
+// A file that holds no programme is listed by its name as it stands, an '&' in it too (which a
+// menu would take for a mnemonic's mark).
+TEST_F(Programmes, AFileThatHoldsNoneIsListedByItsNameAsItStands)
+{
+    put("a b&c.ini", "hello");
+    emit window->ProgrammesItem->aboutToShow();
+    QStringList broken;
+    for (QAction* action : window->ProgrammesItem->actions())
+        if (!action->isSeparator() && !action->isEnabled() && !action->objectName().size())
+            broken << action->text();
+    EXPECT_EQ(broken, QStringList{"a b&&c.ini: no programme's name in it"});
+}
+
 // On a screen too short for the lines below the map as well, the window grows only as far as the
 // screen's room for it, its frame included, and scrolls the rest.
 TEST_F(Programmes, AWindowGrownForTheLinesBelowTheMapStaysInsideTheScreen)
