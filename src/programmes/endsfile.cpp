@@ -122,7 +122,9 @@ EndsReading readEndsOn(std::optional<KeptEnds> kept, const QString& journalPath,
         return {kept.value_or(KeptEnds{}), false};
     if (kept && kept->mark.bytes <= *size) {
         const long long from = std::max(0LL, kept->mark.bytes - HashedBytes);
-        if (const std::optional<std::string> bytes = journal.readAll(LargestJournal, from)) {
+        const std::optional<std::string> bytes = journal.readAll(LargestJournal, from);
+        // Cut back since its size was looked at, it is read whole below.
+        if (bytes && bytes->size() >= std::size_t(kept->mark.bytes - from)) {
             const std::string_view known(bytes->data(), std::size_t(kept->mark.bytes - from));
             if (markIn(known, from) == kept->mark) {
                 const std::string_view added = std::string_view(*bytes).substr(known.size());
