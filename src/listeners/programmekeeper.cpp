@@ -116,18 +116,18 @@ bool ProgrammeKeeper::choose(const QString& name, bool quiet)
 
 void ProgrammeKeeper::chooseNone()
 {
-    if (m_running)
-        return;
-    m_notice.clear();
-    setInForce(QString());
-    tellList();
-    refreshText();
+    if (!m_running)
+        takeNone();
 }
 
 void ProgrammeKeeper::setByHand()
 {
-    if (m_inForce.isEmpty() && m_notice.isEmpty())
-        return;
+    if (!m_inForce.isEmpty() || !m_notice.isEmpty())
+        takeNone();
+}
+
+void ProgrammeKeeper::takeNone()
+{
     m_notice.clear();
     setInForce(QString());
     tellList();

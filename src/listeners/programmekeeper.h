@@ -105,6 +105,8 @@ private:
     // The same, changed by `change`, and written back; a write that fails is told once.
     void changeEnds(const std::function<void(ProgrammeEnds&)>& change = [](ProgrammeEnds&) {});
     std::optional<EFileError::Reason> writeEnds();
+    // None in force, and nothing said of one gone.
+    void takeNone();
     void setInForce(const QString& name);
     // The RAD the programme in force begins at, worked out again, and asked for where it moved.
     void moveStart();
