@@ -89,11 +89,10 @@ SessionKeeper* connectSession(TZelvanTimer* window, const WindowServices& servic
     return session;
 }
 
-Lengthener* connectLengthener(TZelvanTimer* window, const WindowServices& services,
-                              PhaseAnnouncer* announcer)
+Lengthener* connectLengthener(TZelvanTimer* window, PhaseAnnouncer* announcer)
 {
     // The breath lengthened act by act, as the user set it.
-    auto* lengthener = new Lengthener(services.timeFormat, window);
+    auto* lengthener = new Lengthener(window);
     QObject::connect(window, &TZelvanTimer::languageChanged, lengthener, &Lengthener::setLanguage);
     QObject::connect(window, &TZelvanTimer::lengtheningChanged, lengthener,
                      &Lengthener::setSetting);
@@ -122,10 +121,15 @@ ProgrammeKeeper* connectProgrammes(TZelvanTimer* window, const WindowServices& s
          .user = settings.filePath(ProgrammesFolderName),
          .journal = journalPathIn(services.settingsFolder),
          .ends = settings.filePath(ProgrammeEndsFileName)},
-        services.timeFormat, window);
+        window);
     QObject::connect(window, &TZelvanTimer::languageChanged, keeper, &ProgrammeKeeper::setLanguage);
     QObject::connect(window, &TZelvanTimer::programmeNamed, keeper,
-                     [keeper](const QString& name) { keeper->choose(name, true); });
+                     [window, keeper](const QString& name, bool changed) {
+                         if (changed)
+                             keeper->resumeChanged(name, window->practice());
+                         else
+                             keeper->choose(name, true);
+                     });
     QObject::connect(window, &TZelvanTimer::practiceSetByHand, keeper, &ProgrammeKeeper::setByHand);
     QObject::connect(window, &TZelvanTimer::exerciseStarted, keeper, &ProgrammeKeeper::started);
     QObject::connect(window, &TZelvanTimer::exerciseEnded, keeper, &ProgrammeKeeper::ended);
@@ -150,6 +154,10 @@ ProgrammeKeeper* connectProgrammes(TZelvanTimer* window, const WindowServices& s
             keeper->chooseNone();
         else
             keeper->choose(name);
+    });
+    QObject::connect(menu, &ProgrammesMenu::saveRequested, window, [window, keeper] {
+        if (const Programme* inForce = keeper->inForce())
+            keeper->saveChanges(*inForce, window->practice());
     });
     QObject::connect(menu, &ProgrammesMenu::saveAsRequested, window, [window, keeper] {
         if (const auto answer = askNewProgramme(keeper->shelf(), window->languageBase(),
@@ -184,12 +192,12 @@ ProgrammeKeeper* connectProgrammes(TZelvanTimer* window, const WindowServices& s
     return keeper;
 }
 
-void connectPanelIcon(TZelvanTimer* window, const WindowServices& services, SessionKeeper* session,
-                      Lengthener* lengthener, ProgrammeKeeper* programmes)
+void connectPanelIcon(TZelvanTimer* window, SessionKeeper* session, Lengthener* lengthener,
+                      ProgrammeKeeper* programmes)
 {
     // The exercise followed from the desktop's panel, while the user switches it on. The texts
     // below the map reach it as they change.
-    auto* icon = new PanelIcon(services.timeFormat, programIcon(), window);
+    auto* icon = new PanelIcon(programIcon(), window);
     QObject::connect(window, &TZelvanTimer::languageChanged, icon, &PanelIcon::setLanguage);
     QObject::connect(session, &SessionKeeper::textChanged, icon, &PanelIcon::setSessionText);
     QObject::connect(lengthener, &Lengthener::textChanged, icon, &PanelIcon::setLengtheningText);
@@ -267,7 +275,7 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
     // The caption shows the time of day, so it changes every second for as long as the window
     // lives.
     new XlibBacklog(&window);
-    Lengthener* lengthener = connectLengthener(&window, services, announcer);
+    Lengthener* lengthener = connectLengthener(&window, announcer);
     ProgrammeKeeper* programmes = connectProgrammes(&window, services);
-    connectPanelIcon(&window, services, session, lengthener, programmes);
+    connectPanelIcon(&window, session, lengthener, programmes);
 }

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTime>
 
+#include "core/duration.h"
 #include "core/scaling.h"
 #include "dialogs/dialogframe.h"
 #include "panel/timepicker.h"
@@ -86,7 +87,7 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     choices->addWidget(Target, 4, 1);
     // A target not above the RAD would lengthen nothing: OK waits for one that is, and says why.
     TooShort = new QLabel(
-        text(LengtheningTargetTooShort).arg(format.render(SecondsToTime(radSeconds))), this);
+        text(LengtheningTargetTooShort).arg(durationText(radSeconds)), this);
     TooShort->setObjectName(QStringLiteral("TooShort"));
     TooShort->setWordWrap(true);
     choices->addWidget(TooShort, 5, 0, 1, 2);

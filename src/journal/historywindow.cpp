@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "core/duration.h"
 #include "core/scaling.h"
 #include "journal/exerciselist.h"
 #include "journal/history.h"
@@ -44,15 +45,6 @@ constexpr int ChartHeight = 300;
 constexpr int Margin = 8;
 // How much of a programme's name its choice shows.
 constexpr int ProgrammeChoiceCharacters = 30;
-
-// Hours are not wrapped at a day: an exercise may last longer.
-QString clockText(long long seconds)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
-}
 
 // Both value axes are divided alike, so that the one set of grid lines, the minutes', marks the
 // RAD's values as well.
@@ -255,7 +247,7 @@ void HistoryWindow::showLongestRad()
     LongestRad->clear();
     if (const auto& longest = m_contents.longestRad)
         LongestRad->setText(text(TextOffset::HistoryLongestRad)
-                                .arg(clockText(*longest->longestRad()),
+                                .arg(durationText(*longest->longestRad()),
                                      dateText(longest->start.toLocalTime().date())));
     LongestRad->setVisible(!LongestRad->text().isEmpty());
 }
@@ -358,7 +350,7 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
                 }
                 QToolTip::showText(QCursor::pos(), text(TextOffset::HistoryRadTip)
                                                        .arg(dateText(days[index].day),
-                                                            clockText(std::lround(point.y()))));
+                                                            durationText(std::lround(point.y()))));
             });
     chart->addSeries(LongestRads);
     LongestRads->attachAxis(dayAxis);
@@ -369,7 +361,7 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
     radAxis->setStartValue(0);
     radAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int i = 0; i <= AxisIntervals; ++i)
-        radAxis->append(clockText(i * radAxisStep), i * radAxisStep);
+        radAxis->append(durationText(i * radAxisStep), i * radAxisStep);
     radAxis->setGridLineVisible(false);
     radAxis->setLabelsFont(labels);
     radAxis->setTitleFont(labels);
@@ -406,13 +398,13 @@ QString HistoryWindow::cellText(const JournalEntry& entry, int column) const
     case 3:
         // Where the breath was lengthened, from where to where.
         return entry.radAtStart() != entry.radSeconds
-                   ? clockText(entry.radAtStart()) + QStringLiteral(" → ") +
-                         clockText(entry.radSeconds)
-                   : clockText(entry.radSeconds);
+                   ? durationText(entry.radAtStart()) + QStringLiteral(" → ") +
+                         durationText(entry.radSeconds)
+                   : durationText(entry.radSeconds);
     case 4:
-        return clockText(entry.periodSeconds);
+        return durationText(entry.periodSeconds);
     case 5:
-        return clockText(entry.durationSeconds);
+        return durationText(entry.durationSeconds);
     case 6:
         return QString::number(entry.acts);
     default:
@@ -498,12 +490,12 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
             widest[1] << m_timeFormat.locale().toString(QTime(hour, rest, rest),
                                                         m_timeFormat.format());
     widest[2] << text(TextOffset::BeginnerItem) << text(TextOffset::ProfiItem);
-    widest[3] << widened(clockText(most.radSeconds));
+    widest[3] << widened(durationText(most.radSeconds));
     if (lengthened)
-        widest[3] << widened(clockText(mostRadAtStart) + QStringLiteral(" → ") +
-                             clockText(most.radSeconds));
-    widest[4] << widened(clockText(most.periodSeconds));
-    widest[5] << widened(clockText(most.durationSeconds));
+        widest[3] << widened(durationText(mostRadAtStart) + QStringLiteral(" → ") +
+                             durationText(most.radSeconds));
+    widest[4] << widened(durationText(most.periodSeconds));
+    widest[5] << widened(durationText(most.durationSeconds));
     widest[6] << widened(QString::number(most.acts));
     // Each plural form, with as many digits as the most acts set, and the mark of a length
     // reached: 21, 22 and 25 acts read "акт", "акта", "актов".

@@ -5,12 +5,10 @@
 
 #include <utility>
 
-#include "core/timevalue.h"
+#include "core/duration.h"
 #include "texts/texttable.h"
 
-Lengthener::Lengthener(TimeFormat format, QObject* parent)
-    : BelowMapText(parent), m_format(std::move(format))
-{}
+Lengthener::Lengthener(QObject* parent) : BelowMapText(parent) {}
 
 void Lengthener::setSetting(const Lengthening& setting)
 {
@@ -39,7 +37,7 @@ void Lengthener::second(const ExerciseSecond& second)
     // After the phase the new act begins with, which the same second tells first.
     if (std::exchange(m_announceRad, false))
         emit announce(LoadText(m_languageBase + TextOffset::LengtheningRise)
-                          .arg(timeText(second.radSeconds)));
+                          .arg(durationText(second.radSeconds)));
     m_rad = second.radSeconds;
     m_acts = second.actsCompleted;
     // The act ends on this second unless the user raises the RAD during it, which withdraws the
@@ -73,18 +71,13 @@ void Lengthener::ended()
     refresh();
 }
 
-QString Lengthener::timeText(int seconds) const
-{
-    return m_format.render(SecondsToTime(seconds));
-}
-
 QString Lengthener::textNow() const
 {
     using namespace TextOffset;
     if (m_languageBase == 0)
         return {};
     const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
-    const auto time = [this](int seconds) { return timeText(seconds); };
+    const auto time = [](int seconds) { return durationText(seconds); };
     const auto counted = [this](int offset, long long count) {
         return LoadCount(m_languageBase + offset, count);
     };

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include "core/timeformat.h"
 #include "listeners/belowmaptext.h"
 #include "modes/exercise.h"
 #include "modes/lengthening.h"
@@ -23,8 +22,7 @@ class Lengthener : public BelowMapText
     Q_OBJECT
 
 public:
-    // `format`: how the window writes a RAD.
-    explicit Lengthener(TimeFormat format, QObject* parent = nullptr);
+    explicit Lengthener(QObject* parent = nullptr);
 
     // The lengthening of the exercises to come, and the interface's language: set while stopped.
     void setSetting(const Lengthening& setting);
@@ -47,9 +45,7 @@ private:
     // Says what there is to say now.
     void refresh() { say(textNow()); }
     QString textNow() const;
-    QString timeText(int seconds) const;
 
-    TimeFormat m_format;
     int m_languageBase = 0;
     // The lengthening of the exercises to come, as set while stopped.
     Lengthening m_next;

@@ -9,15 +9,15 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "core/timevalue.h"
+#include "core/duration.h"
 #include "listeners/phasepicture.h"
 #include "messages/messagebox.h"
 #include "panel/programmesmenu.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
-PanelIcon::PanelIcon(TimeFormat format, QIcon programIcon, QObject* parent)
-    : QObject(parent), m_format(std::move(format)), m_programIcon(std::move(programIcon)),
+PanelIcon::PanelIcon(QIcon programIcon, QObject* parent)
+    : QObject(parent), m_programIcon(std::move(programIcon)),
       m_menu(std::make_unique<QMenu>())
 {
     m_beginOrStop = m_menu->addAction(QString());
@@ -205,9 +205,7 @@ void PanelIcon::showTexts()
 {
     using namespace TextOffset;
     m_textsStale = false;
-    const auto time = [this](long long seconds) {
-        return m_format.render(SecondsToTime(static_cast<int>(seconds)));
-    };
+    const auto time = [](long long seconds) { return durationText(seconds); };
     QStringList lines{ApplicationTitle};
     if (m_second) {
         lines << LoadText(m_languageBase + PanelSecond)

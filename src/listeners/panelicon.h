@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 
-#include "core/timeformat.h"
 #include "listeners/acticons.h"
 #include "modes/exercise.h"
 #include "programmes/programmelist.h"
@@ -58,8 +57,8 @@ public:
         NoPanel,
     };
 
-    // `format`: how the window writes durations; `programIcon`: the icon while no exercise runs.
-    PanelIcon(TimeFormat format, QIcon programIcon, QObject* parent = nullptr);
+    // `programIcon`: the icon while no exercise runs.
+    explicit PanelIcon(QIcon programIcon, QObject* parent = nullptr);
     ~PanelIcon() override;
 
     // Somebody looks at the switch: the desktop is asked, where it has not answered yet.
@@ -113,7 +112,6 @@ private:
     // The tooltip sent once the handler that changed a text has run, where it shows a second.
     void textsChanged();
 
-    TimeFormat m_format;
     QIcon m_programIcon;
     int m_languageBase = 0;
     QString m_sessionText;

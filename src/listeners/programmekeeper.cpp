@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include "core/duration.h"
 #include "core/regularfile.h"
-#include "core/timevalue.h"
 #include "core/wholefile.h"
 #include "journal/journalentry.h"
 #include "programmes/programmefile.h"
@@ -30,8 +30,8 @@ QDateTime wholeSeconds(const QDateTime& time)
 
 } // namespace
 
-ProgrammeKeeper::ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent)
-    : BelowMapText(parent), m_folders(std::move(folders)), m_format(std::move(format))
+ProgrammeKeeper::ProgrammeKeeper(Folders folders, QObject* parent)
+    : BelowMapText(parent), m_folders(std::move(folders))
 {
     m_changedOnDisk.setSingleShot(true);
     m_changedOnDisk.setInterval(ChangedOnDiskMs);
@@ -68,15 +68,13 @@ void ProgrammeKeeper::watchFolders()
 void ProgrammeKeeper::setLanguage(int base)
 {
     m_languageBase = base;
-    tellList();
-    refreshText();
+    tellAll();
 }
 
 void ProgrammeKeeper::refresh()
 {
     readShelf();
-    tellList();
-    refreshText();
+    tellAll();
 }
 
 const Programme* ProgrammeKeeper::inForce() const
@@ -94,24 +92,47 @@ bool ProgrammeKeeper::choose(const QString& name, bool quiet)
         readShelf();
     const Programme* programme = m_shelf.find(name);
     if (!programme) {
-        const QString gone = LoadText(m_languageBase + TextOffset::ProgrammeGone).arg(name);
-        m_notice = quiet ? gone : QString();
-        setInForce(QString());
-        tellList();
-        refreshText();
-        if (!quiet)
-            emit told(gone);
+        notFound(name, quiet);
         return false;
     }
     m_startRad = programmeStartRad(*programme, ends());
-    Practice practice = programme->practice;
-    practice.radSeconds = m_startRad;
+    m_asked = programme->practice;
+    m_asked.radSeconds = m_startRad;
     m_notice.clear();
     setInForce(name);
-    tellList();
-    refreshText();
-    emit practiceRequested(practice);
+    tellAll();
+    emit practiceRequested(m_asked);
     return true;
+}
+
+bool ProgrammeKeeper::resumeChanged(const QString& name, const Practice& practice)
+{
+    if (m_running)
+        return false;
+    if (!m_shelfRead)
+        readShelf();
+    const Programme* programme = m_shelf.find(name);
+    if (!programme) {
+        notFound(name, true);
+        return false;
+    }
+    m_asked = programme->practice;
+    m_asked.radSeconds = programmeStartRad(*programme, ends());
+    m_startRad = practice.radSeconds;
+    m_notice.clear();
+    setInForce(name, practice != m_asked);
+    tellAll();
+    return true;
+}
+
+void ProgrammeKeeper::notFound(const QString& name, bool quiet)
+{
+    const QString gone = LoadText(m_languageBase + TextOffset::ProgrammeGone).arg(name);
+    m_notice = quiet ? gone : QString();
+    setInForce(QString());
+    tellAll();
+    if (!quiet)
+        emit told(gone);
 }
 
 void ProgrammeKeeper::chooseNone()
@@ -120,16 +141,29 @@ void ProgrammeKeeper::chooseNone()
         takeNone();
 }
 
-void ProgrammeKeeper::setByHand()
+void ProgrammeKeeper::setByHand(const Practice& practice)
 {
-    if (!m_inForce.isEmpty() || !m_notice.isEmpty())
-        takeNone();
+    if (!inForce()) {
+        if (!m_notice.isEmpty())
+            takeNone();
+        return;
+    }
+    // The RAD the user set is the one the next exercise begins at, until one of the programme's
+    // ends where it may begin otherwise. A change taken back is none.
+    m_startRad = practice.radSeconds;
+    setInForce(m_inForce, practice != m_asked);
+    tellAll();
 }
 
 void ProgrammeKeeper::takeNone()
 {
     m_notice.clear();
     setInForce(QString());
+    tellAll();
+}
+
+void ProgrammeKeeper::tellAll()
+{
     tellList();
     refreshText();
 }
@@ -191,12 +225,46 @@ bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBa
     readShelf();
     m_notice.clear();
     setInForce(name);
-    m_startRad = programmeStartRad(programme, ends());
-    if (m_startRad != practice.radSeconds)
-        emit startRadChanged(m_startRad);
-    tellList();
-    refreshText();
+    beginAt(programme, practice);
+    tellAll();
     return true;
+}
+
+bool ProgrammeKeeper::saveChanges(Programme which, const Practice& practice)
+{
+    if (which.shipped)
+        return false;
+    const Programme* current = stillThere(which);
+    if (!current)
+        return false;
+    Programme saved = *current;
+    // A programme that begins where it ended is at a RAD of its path, not its own: its own stays
+    // unless the user set another.
+    const bool ownRadKept =
+        saved.start == ProgrammeStart::WhereEnded && practice.radSeconds == m_asked.radSeconds;
+    saved.practice = practice;
+    if (ownRadKept)
+        saved.practice.radSeconds = current->practice.radSeconds;
+    try {
+        writeProgrammeFile(saved.path, saved);
+    } catch (const EFileError& e) {
+        emit told(e.messageIn(m_languageBase));
+        return false;
+    }
+    readShelf();
+    setInForce(saved.name);
+    beginAt(saved, practice);
+    tellAll();
+    return true;
+}
+
+void ProgrammeKeeper::beginAt(const Programme& programme, const Practice& shown)
+{
+    m_startRad = programmeStartRad(programme, ends());
+    m_asked = shown;
+    m_asked.radSeconds = m_startRad;
+    if (m_startRad != shown.radSeconds)
+        emit startRadChanged(m_startRad);
 }
 
 const Programme* ProgrammeKeeper::stillThere(const Programme& which)
@@ -207,8 +275,7 @@ const Programme* ProgrammeKeeper::stillThere(const Programme& which)
         return current;
     // Deleted, renamed or made anew by another instance since the user asked.
     emit told(LoadText(m_languageBase + TextOffset::ProgrammeGone).arg(which.name));
-    tellList();
-    refreshText();
+    tellAll();
     return nullptr;
 }
 
@@ -229,9 +296,22 @@ bool ProgrammeKeeper::rename(Programme which, const QString& newName)
     }
     Programme renamed = *current;
     renamed.name = newName;
+    // Its file takes the new name too, so that the folder reads as the menu does; moved first, so
+    // that nothing of the file is lost where it cannot be written, and moved back then.
+    renamed.path = renamedProgrammePath(current->path, newName);
+    if (renamed.path != current->path) {
+        QFile file(current->path);
+        if (!file.rename(renamed.path)) {
+            emit told(EFileError(TextOffset::UnableToWrite, renamed.path, file.errorString())
+                          .messageIn(m_languageBase));
+            return false;
+        }
+    }
     try {
         writeProgrammeFile(renamed.path, renamed);
     } catch (const EFileError& e) {
+        if (renamed.path != which.path)
+            QFile::rename(renamed.path, which.path);
         emit told(e.messageIn(m_languageBase));
         return false;
     }
@@ -254,9 +334,8 @@ bool ProgrammeKeeper::rename(Programme which, const QString& newName)
     }
     readShelf();
     if (m_inForce == oldName)
-        setInForce(newName);
-    tellList();
-    refreshText();
+        setInForce(newName, m_changed);
+    tellAll();
     return true;
 }
 
@@ -318,12 +397,13 @@ std::optional<EFileError::Reason> ProgrammeKeeper::writeEnds()
     return writeWholeFile(m_folders.ends, endsFileText(*m_ends));
 }
 
-void ProgrammeKeeper::setInForce(const QString& name)
+void ProgrammeKeeper::setInForce(const QString& name, bool changed)
 {
-    if (name == m_inForce)
+    if (name == m_inForce && changed == m_changed)
         return;
     m_inForce = name;
-    emit inForceChanged(name);
+    m_changed = changed;
+    emit inForceChanged(name, changed);
 }
 
 void ProgrammeKeeper::moveStart()
@@ -332,6 +412,7 @@ void ProgrammeKeeper::moveStart()
     if (!programme || !m_ends)
         return;
     const int start = programmeStartRad(*programme, m_ends->ends);
+    m_asked.radSeconds = start;
     if (start == m_startRad)
         return;
     m_startRad = start;
@@ -345,18 +426,19 @@ void ProgrammeKeeper::tellList()
         return;
     ProgrammeList list;
     for (const Programme& programme : m_shelf.programmes) {
-        const QString shown = programme.shownName(m_languageBase);
-        list.programmes.append(
-            {programme.name,
-             programme.partlyRead
-                 ? LoadText(m_languageBase + TextOffset::ProgrammePartlyRead).arg(shown)
-                 : shown});
+        QString shown = programme.shownName(m_languageBase);
+        if (programme.partlyRead)
+            shown = LoadText(m_languageBase + TextOffset::ProgrammePartlyRead).arg(shown);
+        if (m_changed && programme.name == m_inForce)
+            shown = LoadText(m_languageBase + TextOffset::ProgrammeChanged).arg(shown);
+        list.programmes.append({programme.name, shown});
     }
     for (const BrokenProgrammeFile& file : m_shelf.broken)
         list.broken.append(brokenText(file));
     const Programme* programme = inForce();
     list.inForce = programme ? m_inForce : QString();
     list.inForceIsUsers = programme && !programme->shipped;
+    list.inForceChanged = programme && m_changed;
     if (list == m_list)
         return;
     m_list = list;
@@ -383,10 +465,12 @@ void ProgrammeKeeper::refreshText()
         say(m_notice);
         return;
     }
-    const QString shown = programme->shownName(m_languageBase);
+    QString shown = programme->shownName(m_languageBase);
+    if (m_changed)
+        shown = LoadText(m_languageBase + TextOffset::ProgrammeChanged).arg(shown);
     if (programme->start == ProgrammeStart::WhereEnded && !m_running) {
         say(LoadText(m_languageBase + TextOffset::ProgrammeStartsAt)
-                .arg(shown, m_format.render(SecondsToTime(m_startRad))));
+                .arg(shown, durationText(m_startRad)));
         return;
     }
     say(LoadText(m_languageBase + TextOffset::ProgrammeInForce).arg(shown));

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "core/exception.h"
-#include "core/timeformat.h"
 #include "journal/journalentry.h"
 #include "listeners/belowmaptext.h"
 #include "modes/exercise.h"
@@ -47,7 +46,7 @@ public:
         QString journal;
         QString ends;
     };
-    ProgrammeKeeper(Folders folders, TimeFormat format, QObject* parent = nullptr);
+    explicit ProgrammeKeeper(Folders folders, QObject* parent = nullptr);
     ~ProgrammeKeeper() override;
 
     void setLanguage(int base);
@@ -61,10 +60,16 @@ public:
     // with none in force, when there is none of that name (any more); `quiet`: without a box.
     // False, and nothing changes, while an exercise runs.
     bool choose(const QString& name, bool quiet = false);
+    // The programme of `name` in force again as the settings left it, changed by hand: its practice
+    // is the window's, `practice`, which is not asked for. As choose's otherwise.
+    bool resumeChanged(const QString& name, const Practice& practice);
     // None: the settings stay as they are, the user's own. Nothing while an exercise runs.
     void chooseNone();
-    // The user changed one of a practice's settings by hand.
-    void setByHand();
+    // The user changed one of a practice's settings by hand, to `practice`: the programme in force
+    // stays so, marked as changed, and its next exercise begins at the RAD the user set.
+    void setByHand(const Practice& practice);
+    // Whether the practice of the programme in force was changed by hand since it was chosen.
+    bool changed() const { return m_changed; }
     void started();
     void ended(const ExerciseSummary& exercise);
 
@@ -73,6 +78,10 @@ public:
     // told, when it cannot be written.
     bool save(const QString& name, ProgrammeStart start, int stepBackSeconds,
               const Practice& practice);
+    // Writes `practice` into the programme in force, the user's own, as it was when the user
+    // asked: it goes on as itself, beginning where its exercises ended, no longer changed. False,
+    // told, where it cannot be.
+    bool saveChanges(Programme which, const Practice& practice);
     // The user's own programme `which`, as it was when the user asked, renamed or deleted: the
     // one its file holds still, or none, which is told. False, told, where it cannot be. Taken as
     // a copy: the shelf it came from is read again on the way.
@@ -83,8 +92,9 @@ public:
     const Programme* inForce() const;
 
 signals:
-    // The programme in force changed, by name; empty for none.
-    void inForceChanged(const QString& name);
+    // The programme in force changed, by name, empty for none; or it was changed by hand, or
+    // saved so.
+    void inForceChanged(const QString& name, bool changed);
     // The practice of the programme chosen, to be set as if by hand, at the RAD it begins at.
     void practiceRequested(const Practice& practice);
     // The next exercise of the programme in force begins at this RAD.
@@ -107,7 +117,14 @@ private:
     std::optional<EFileError::Reason> writeEnds();
     // None in force, and nothing said of one gone.
     void takeNone();
-    void setInForce(const QString& name);
+    void setInForce(const QString& name, bool changed = false);
+    // None in force, where `name` names none (any more): said in a box, or, `quiet`, on the line.
+    void notFound(const QString& name, bool quiet);
+    // `programme`'s next exercise begins where it ended, or at its own RAD: asked for where the
+    // window, which shows `shown`, has another.
+    void beginAt(const Programme& programme, const Practice& shown);
+    // The line and the list, told again.
+    void tellAll();
     // The RAD the programme in force begins at, worked out again, and asked for where it moved.
     void moveStart();
     void tellList();
@@ -115,7 +132,6 @@ private:
     QString brokenText(const BrokenProgrammeFile& file) const;
 
     Folders m_folders;
-    TimeFormat m_format;
     int m_languageBase = 0;
     ProgrammeShelf m_shelf;
     bool m_shelfRead = false;
@@ -126,8 +142,11 @@ private:
     std::vector<JournalEntry> m_endedHere;
     bool m_endsFailureTold = false;
     QString m_inForce;
-    // The RAD the programme in force begins at, as asked for.
+    bool m_changed = false;
+    // The RAD the programme in force begins at, as asked for or as set by hand since; and its
+    // practice as it gives it, which a practice changed by hand is told from.
     int m_startRad = 0;
+    Practice m_asked;
     // What the line says while none is in force: that the one chosen before is gone.
     QString m_notice;
     bool m_running = false;

@@ -3,6 +3,7 @@
 
 #include "listeners/sessionkeeper.h"
 
+#include "core/duration.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -76,8 +77,7 @@ QString SessionKeeper::textNow() const
         // The minutes are up; the act they ended in runs to its end.
         if (left == 0 && m_last)
             return text(SessionLastAct).arg(last.radSeconds - last.cycleSecond);
-        return text(SessionTimeLeft)
-            .arg(QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QChar('0')));
+        return text(SessionTimeLeft).arg(durationText(left));
     }
     switch (m_setting.unit) {
     case SessionLength::Unit::Minutes:

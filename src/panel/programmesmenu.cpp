@@ -65,7 +65,8 @@ void ProgrammesMenu::rebuild()
     for (const ProgrammeList::Item& item : m_list.programmes)
         texts << item.shown;
     if (managing)
-        texts << text(ProgrammeSaveAs) << text(ProgrammeRename) << text(ProgrammeDelete);
+        texts << text(ProgrammeSave) << text(ProgrammeSaveAs) << text(ProgrammeRename)
+              << text(ProgrammeDelete);
     const QStringList shown = withMnemonics(texts, m_way);
     int next = 0;
 
@@ -73,8 +74,8 @@ void ProgrammesMenu::rebuild()
     m_group = new QActionGroup(this);
     const auto choice = [this, &shown, &next](const QString& name) {
         QAction* action = addAction(shown[next++]);
-        action->setCheckable(m_kind == Kind::Managing);
-        action->setChecked(m_kind == Kind::Managing && name == m_list.inForce);
+        action->setCheckable(true);
+        action->setChecked(name == m_list.inForce);
         action->setData(name);
         action->setActionGroup(m_group);
         connect(action, &QAction::triggered, this, [this, name] {
@@ -103,8 +104,12 @@ void ProgrammesMenu::rebuild()
     }
     addSeparator();
     QAction* save = addAction(shown[next++]);
-    save->setObjectName(QStringLiteral("ProgrammeSaveItem"));
-    connect(save, &QAction::triggered, this, &ProgrammesMenu::saveAsRequested);
+    save->setObjectName(QStringLiteral("ProgrammeSaveChangesItem"));
+    save->setEnabled(m_list.inForceIsUsers && m_list.inForceChanged);
+    connect(save, &QAction::triggered, this, &ProgrammesMenu::saveRequested);
+    QAction* saveAs = addAction(shown[next++]);
+    saveAs->setObjectName(QStringLiteral("ProgrammeSaveItem"));
+    connect(saveAs, &QAction::triggered, this, &ProgrammesMenu::saveAsRequested);
     QAction* rename = addAction(shown[next++]);
     rename->setObjectName(QStringLiteral("ProgrammeRenameItem"));
     rename->setEnabled(m_list.inForceIsUsers);
@@ -117,7 +122,7 @@ void ProgrammesMenu::rebuild()
 
 void ProgrammesMenu::markInForce()
 {
-    if (m_kind != Kind::Managing || !m_group)
+    if (!m_group)
         return;
     for (QAction* action : m_group->actions())
         action->setChecked(action->data().toString() == m_list.inForce);

@@ -13,8 +13,9 @@ class QActionGroup;
 
 // A menu of the programmes, each by its shown name, the one in force checked. The User menu's
 // manages them too: None first, the files that hold no programme (disabled, with why), and the
-// items that save the settings as a programme and rename or delete the one in force, the user's
-// own. The panel icon's lists the programmes alone, to begin one. The User menu's items are made
+// items that write a change made by hand into the one in force, save the settings as a new
+// programme, and rename or delete the one in force, the user's own. The panel icon's lists the
+// programmes alone, to begin one. The User menu's items are made
 // when it is about to show, and again only where the list or the language changed, so that a
 // start-up with many programmes makes none of them; the panel's as they change, since a panel
 // reads a menu's items before it shows it.
@@ -36,6 +37,7 @@ public:
 signals:
     // A programme by name; empty: None.
     void chosen(const QString& name);
+    void saveRequested();
     void saveAsRequested();
     void renameRequested();
     void deleteRequested();

@@ -25,6 +25,8 @@ struct ProgrammeList
     QString inForce;
     // Whether the one in force is the user's own, which can be renamed and deleted.
     bool inForceIsUsers = false;
+    // Whether the one in force was changed by hand since it was chosen or saved.
+    bool inForceChanged = false;
 
     bool operator==(const ProgrammeList&) const = default;
 };

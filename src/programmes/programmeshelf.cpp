@@ -50,6 +50,19 @@ ProgrammeShelf readProgrammeShelf(const QString& shippedFolder, const QString& u
     return shelf;
 }
 
+QString renamedProgrammePath(const QString& path, const QString& name)
+{
+    const QFileInfo file(path);
+    const QString base = programmeFileBase(name);
+    const QString kept = file.completeBaseName();
+    const bool madeOfName =
+        file.suffix() == QLatin1String(ProgrammeFileSuffix).mid(1) &&
+        (kept == base ||
+         (kept.startsWith(base + u'-') && !kept.mid(base.size() + 1).isEmpty() &&
+          std::ranges::all_of(kept.mid(base.size() + 1), [](QChar c) { return c.isDigit(); })));
+    return madeOfName ? path : newProgrammePath(file.path(), name);
+}
+
 QString newProgrammePath(const QString& userFolder, const QString& name)
 {
     const QDir dir(userFolder);

@@ -45,3 +45,6 @@ ProgrammeShelf readProgrammeShelf(const QString& shippedFolder, const QString& u
 // Where a new programme of `name` is saved in `userFolder`: a file name made of the name, with a
 // number after it where a file of that name is there already.
 QString newProgrammePath(const QString& userFolder, const QString& name);
+// Where the programme in the file at `path` is kept once renamed to `name`: the same file where
+// its name is made of that name already (with or without a number), else a new one as above.
+QString renamedProgrammePath(const QString& path, const QString& name);

@@ -59,6 +59,7 @@ constexpr std::array Keys{
 // once a programme has been chosen, as the keys written once set are.
 constexpr const char* ProgrammeSection = "User";
 constexpr const char* ProgrammeKey = "Programme";
+constexpr const char* ProgrammeChangedKey = "ProgrammeChanged";
 
 // The durations are times of day: a value a time picker cannot hold takes the default.
 bool holdsTimeOfDay(int seconds)
@@ -88,6 +89,9 @@ TimerSettings parseSettings(const std::string& bytes)
         }
     }
     settings.programme = ini.value(ProgrammeSection, ProgrammeKey).value_or(std::string());
+    settings.programmeChanged =
+        parseIniInteger(ini.value(ProgrammeSection, ProgrammeChangedKey).value_or(std::string()))
+            .value_or(0) != 0;
     return settings;
 }
 
@@ -108,6 +112,8 @@ std::string withSettings(std::string bytes, const TimerSettings& settings)
     }
     if (!settings.programme.empty() || ini.value(ProgrammeSection, ProgrammeKey))
         ini.setValue(ProgrammeSection, ProgrammeKey, settings.programme);
+    if (settings.programmeChanged || ini.value(ProgrammeSection, ProgrammeChangedKey))
+        ini.setValue(ProgrammeSection, ProgrammeChangedKey, settings.programmeChanged ? "1" : "0");
     return ini.bytes();
 }
 

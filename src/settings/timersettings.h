@@ -34,6 +34,9 @@ struct TimerSettings
     bool keepLengtheningKeys = false;
     // The name of the programme in force, as UTF-8; empty for none, the settings as set by hand.
     std::string programme;
+    // Whether its practice was changed by hand since it was chosen: the settings above are the
+    // user's, and it goes on from them.
+    bool programmeChanged = false;
 
     bool operator==(const TimerSettings&) const = default;
 };

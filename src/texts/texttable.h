@@ -176,7 +176,18 @@ inline constexpr int PanelProgrammes = 191;
 // A size, for the limit a file is larger than: %1 its whole megabytes, or kilobytes.
 inline constexpr int Megabytes = 192;
 inline constexpr int Kilobytes = 193;
-inline constexpr int LastOffset = 193;
+// The mark of a programme changed by hand since it was chosen (%1 its name), and the item that
+// writes the change into it.
+inline constexpr int ProgrammeChanged = 194;
+inline constexpr int ProgrammeSave = 195;
+// The About text's history goes on past the version it was written for: that version's head as
+// a past one's, in place of its own line, and the entry of the current one after its entry.
+inline constexpr int AboutPastVersion = 196;
+inline constexpr int AboutPastVersionLine = 143;
+inline constexpr int AboutCurrentFirst = 197;
+inline constexpr int AboutCurrentCount = 5;
+inline constexpr int AboutCurrentAfterLine = 144;
+inline constexpr int LastOffset = 201;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

@@ -18,8 +18,6 @@ void TZelvanTimer::BeginnerItemClick(QObject* Sender)
     // the panel.
     if (BeginnerItem->isChecked() || running())
         return;
-    if (Sender == BeginnerItem)
-        practiceChangedByHand();
     BeginnerItem->setChecked(true);
     ProfiItem->setChecked(false);
     ExhTimeLabel->setEnabled(false);
@@ -34,6 +32,8 @@ void TZelvanTimer::BeginnerItemClick(QObject* Sender)
     SoundProc = BeginnerSounds;
     m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
     radPickerChanged(PickerChange::Program);
+    if (Sender == BeginnerItem)
+        practiceChangedByHand();
 }
 
 void TZelvanTimer::PDAChange4Beginner(QObject*)

@@ -76,6 +76,7 @@ void TZelvanTimer::FormClose(QObject*)
     settings.lengtheningTarget = m_lengthening.target;
     settings.keepLengtheningKeys = m_keepLengtheningKeys;
     settings.programme = m_programme.toStdString();
+    settings.programmeChanged = !m_programme.isEmpty() && m_programmeChanged;
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);

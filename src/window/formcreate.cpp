@@ -35,11 +35,13 @@ void TZelvanTimer::FormCreate()
         Period->setCurrentSection(QDateTimeEdit::SecondSection);
         const TimerSettings settings = readSettings(settingsPath());
         applySettings(settings);
-        const QString programme = !m_services.programme.isEmpty()
-                                      ? m_services.programme
-                                      : QString::fromStdString(settings.programme);
+        // One named on the command line is taken as it is; the one the settings keep, as the
+        // user left it.
+        const bool named = !m_services.programme.isEmpty();
+        const QString programme =
+            named ? m_services.programme : QString::fromStdString(settings.programme);
         if (!programme.isEmpty())
-            emit programmeNamed(programme);
+            emit programmeNamed(programme, !named && settings.programmeChanged);
     } catch (const Exception& e) {
         ShowException(e.message());
     }

@@ -19,8 +19,6 @@ void TZelvanTimer::ProfiItemClick(QObject* Sender)
     // the panel.
     if (ProfiItem->isChecked() || running())
         return;
-    if (Sender == ProfiItem)
-        practiceChangedByHand();
     ProfiItem->setChecked(true);
     BeginnerItem->setChecked(false);
     ExhTimeLabel->setEnabled(true);
@@ -33,6 +31,8 @@ void TZelvanTimer::ProfiItemClick(QObject* Sender)
     SoundProc = ProfiSounds;
     m_pdaPickerChange = &TZelvanTimer::PDAChange4Profi;
     radPickerChanged(PickerChange::Program);
+    if (Sender == ProfiItem)
+        practiceChangedByHand();
 }
 
 void TZelvanTimer::PDAChange4Profi(QObject*)

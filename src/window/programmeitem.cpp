@@ -35,9 +35,10 @@ void TZelvanTimer::applyPractice(const Practice& practice)
     setLengthening(practice.lengthening);
 }
 
-void TZelvanTimer::setProgrammeInForce(const QString& name)
+void TZelvanTimer::setProgrammeInForce(const QString& name, bool changed)
 {
     m_programme = name;
+    m_programmeChanged = changed;
 }
 
 void TZelvanTimer::setProgrammeRad(int radSeconds)
@@ -50,6 +51,5 @@ void TZelvanTimer::setProgrammeRad(int radSeconds)
 
 void TZelvanTimer::practiceChangedByHand()
 {
-    m_programme.clear();
-    emit practiceSetByHand();
+    emit practiceSetByHand(practice());
 }

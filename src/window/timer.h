@@ -129,13 +129,13 @@ public:
     void setRadAtNextAct(std::optional<int> radSeconds);
 
     // The programmes: the practice the controls set now, set all at once as if by hand (while
-    // stopped); the programme in force, by name, empty for none, journalled with the exercises
-    // that begin under it and kept in the settings; and the RAD its next exercise begins at, as
-    // the user's own, the map left as it is.
+    // stopped); the programme in force, by name, empty for none, and whether it was changed by
+    // hand since, journalled with the exercises that begin under it and kept in the settings; and
+    // the RAD its next exercise begins at, as the user's own, the map left as it is.
     Practice practice() const;
     void applyPractice(const Practice& practice);
     const QString& programmeInForce() const { return m_programme; }
-    void setProgrammeInForce(const QString& name);
+    void setProgrammeInForce(const QString& name, bool changed);
     void setProgrammeRad(int radSeconds);
 
     // The display switches.
@@ -244,9 +244,10 @@ signals:
     void panelIconSwitched(bool on);
     void panelIconLookedAt();
     // The settings, or the command line, name the programme to be in force, once at creation once
-    // the settings are applied; and the user changed one of a practice's settings by hand since.
-    void programmeNamed(const QString& name);
-    void practiceSetByHand();
+    // the settings are applied: as the settings left it, `changed` by hand, or as it is; and the
+    // user changed one of a practice's settings by hand since, to `practice`.
+    void programmeNamed(const QString& name, bool changed);
+    void practiceSetByHand(const Practice& practice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -316,7 +317,7 @@ private:
     // made taller stays so, and a maximised one is left alone.
     void fitBelowMap();
     // The user changed the mode, the RAD, the period, the session, the lengthening or the sounds:
-    // the practice is no programme's any more.
+    // the programme in force, if any, stays so, changed.
     void practiceChangedByHand();
 
     WindowServices m_services;
@@ -355,8 +356,10 @@ private:
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;
     BelowMapLine* m_belowMap = nullptr;
-    // The programme in force, and the one the running exercise began under.
+    // The programme in force, whether it was changed by hand, and the one the running exercise
+    // began under.
     QString m_programme;
+    bool m_programmeChanged = false;
     QString m_programmeAtBegin;
     bool m_placed = false;
     // The height the window was placed at, and the one it was last fitted to.

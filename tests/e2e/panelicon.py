@@ -309,7 +309,7 @@ if english:
 
 else:
     # A session of 5 minutes: the tooltip says what is left of it.
-    if not host.run_for(10, lambda: re.search(r"\nОсталось: 4:5\d$", tooltip(host))):
+    if not host.run_for(10, lambda: re.search(r"\nОсталось: 0:04:5\d$", tooltip(host))):
         fail(f"the tooltip does not say what is left of the session: {tooltip(host)!r}")
     # Quit closes a hidden window too.
     hide_by_click(host, program)

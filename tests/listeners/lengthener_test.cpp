@@ -10,21 +10,13 @@
 #include "listeners/lengthener.h"
 #include "texts/texttable.h"
 
-namespace {
-
-TimeFormat plainFormat()
-{
-    return TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss"));
-}
-
-} // namespace
 
 // RAD 5 raised by 1 every 2 acts up to 7: each rise asked for on the last second of the second
 // act, as the window applies it at the boundary; the new RAD announced once at the first second
 // of the act it rose for; the rise that lands on the target the last one asked for.
 TEST(Lengthener, AsksForEachRiseAtTheActsLastSecondUpToTheTarget)
 {
-    Lengthener lengthener(plainFormat());
+    Lengthener lengthener;
     lengthener.setLanguage(EnglishBase);
     lengthener.setSetting(Lengthening::of(1, 2, 7));
     EXPECT_EQ(lengthener.text(), "Lengthening: +1 s every 2 acts up to 0:00:07");
@@ -81,7 +73,7 @@ TEST(Lengthener, AsksForEachRiseAtTheActsLastSecondUpToTheTarget)
 // user's RAD at the act's new last second; a RAD set by the program does not.
 TEST(Lengthener, AUsersRadWithdrawsTheRiseAndTheLengtheningAsksAgainFromIt)
 {
-    Lengthener lengthener(plainFormat());
+    Lengthener lengthener;
     lengthener.setLanguage(EnglishBase);
     lengthener.setSetting(Lengthening::of(2, 1, 20));
     QSignalSpy rises(&lengthener, &Lengthener::riseRequested);
@@ -116,7 +108,7 @@ TEST(Lengthener, AUsersRadWithdrawsTheRiseAndTheLengtheningAsksAgainFromIt)
 // the language set; off, it says nothing.
 TEST(Lengthener, SaysTheSettingWhileStopped)
 {
-    Lengthener lengthener(plainFormat());
+    Lengthener lengthener;
     QSignalSpy texts(&lengthener, &Lengthener::textChanged);
     lengthener.setSetting(Lengthening::of(1, 1, 12));
     EXPECT_TRUE(lengthener.text().isEmpty()) << "nothing said before the language is known";

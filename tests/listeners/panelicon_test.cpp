@@ -31,7 +31,7 @@ QAction* itemOf(QSystemTrayIcon* tray, const QString& text)
 // as the exercise stands.
 TEST(PanelIcon, AsksTheWindowThroughItsSignals)
 {
-    PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
+    PanelIcon icon{QIcon()};
     QSignalSpy available(&icon, &PanelIcon::switchAvailable);
     icon.setLanguage(EnglishBase);
     icon.desktopAnswered(PanelIcon::Desktop::NotAnswering);
@@ -73,7 +73,7 @@ TEST(PanelIcon, AsksTheWindowThroughItsSignals)
 // first: a text told after the second follows once the handler has run.
 TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
 {
-    PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
+    PanelIcon icon{QIcon()};
     icon.setLanguage(EnglishBase);
     icon.desktopAnswered(PanelIcon::Desktop::HostsIcons);
     icon.setShown(true);
@@ -101,7 +101,7 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
 // there are none and disabled while an exercise runs.
 TEST(PanelIcon, ItsMenuBeginsAProgrammeWhileStopped)
 {
-    PanelIcon icon(TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")), QIcon());
+    PanelIcon icon{QIcon()};
     icon.setLanguage(EnglishBase);
     ProgrammeList list;
     list.programmes = {{"Path", "Path"}, {"Evening, long", "Evening, long"}};

@@ -66,8 +66,7 @@ protected:
     ProgrammeKeeper& keeper()
     {
         if (!m_keeper) {
-            m_keeper = std::make_unique<ProgrammeKeeper>(
-                folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
+            m_keeper = std::make_unique<ProgrammeKeeper>(folders);
             m_keeper->setLanguage(EnglishBase);
             QObject::connect(m_keeper.get(), &ProgrammeKeeper::practiceRequested,
                              [this](const Practice& practice) { asked.push_back(practice); });
@@ -90,7 +89,7 @@ protected:
     // The RAD the programme `name` begins at when chosen after the program's next start.
     int atNextStart(const char* name)
     {
-        ProgrammeKeeper next(folders, TimeFormat(QLocale::c(), QStringLiteral("H:mm:ss")));
+        ProgrammeKeeper next(folders);
         int rad = -1;
         QObject::connect(&next, &ProgrammeKeeper::practiceRequested,
                          [&rad](const Practice& practice) { rad = practice.radSeconds; });
@@ -224,15 +223,50 @@ TEST_F(Keeper, AFileOfWhereEachEndedThatCannotBeWrittenIsToldOnceAndLosesNothing
     EXPECT_EQ(atNextStart("Path"), 18);
 }
 
-TEST_F(Keeper, AHandChangeOrNoneTakesTheMarkBackAndAGoneProgrammeIsSaid)
+TEST_F(Keeper, AHandChangeKeepsTheProgrammeMarkedChangedUntilTakenBackOrNone)
 {
     keeper().choose(QStringLiteral("Path"));
+    const Practice chosen = asked.back();
     QSignalSpy inForce(&keeper(), &ProgrammeKeeper::inForceChanged);
-    keeper().setByHand();
-    EXPECT_EQ(inForce.count(), 1);
-    EXPECT_EQ(inForce[0][0].toString(), "");
+    // Sounds switched off, then the RAD set a second longer: still Path, marked, beginning at the
+    // RAD the user set.
+    Practice muted = chosen;
+    muted.sounds = !chosen.sounds;
+    keeper().setByHand(muted);
+    ASSERT_EQ(inForce.count(), 1);
+    EXPECT_EQ(inForce[0][0].toString(), "Path");
+    EXPECT_TRUE(inForce[0][1].toBool());
+    EXPECT_EQ(keeper().list().inForce, "Path");
+    EXPECT_TRUE(keeper().list().inForceChanged);
+    EXPECT_EQ(keeper().list().programmes.value(0).shown, "Path (changed)");
+    muted.radSeconds = chosen.radSeconds + 1;
+    keeper().setByHand(muted);
+    EXPECT_EQ(keeper().text(), "Programme: Path (changed), begins at 0:00:11");
+    // Its exercise ends where a programme's does, and the mark stays.
+    keeper().started();
+    keeper().ended(exercise("Path", 14, 3));
+    EXPECT_EQ(startRads, std::vector<int>{12});
+    EXPECT_EQ(keeper().text(), "Programme: Path (changed), begins at 0:00:12");
+    // Every change taken back is no change.
+    Practice back = chosen;
+    back.radSeconds = 12;
+    keeper().setByHand(back);
+    EXPECT_FALSE(keeper().list().inForceChanged);
+    EXPECT_EQ(keeper().text(), "Programme: Path, begins at 0:00:12");
+    // None takes the programme away; a hand change then is the user's own.
+    keeper().setByHand(muted);
+    keeper().chooseNone();
     EXPECT_EQ(keeper().list().inForce, "");
     EXPECT_EQ(keeper().text(), "");
+    // In Russian, the mark is the language's.
+    keeper().choose(QStringLiteral("Path"));
+    keeper().setByHand(muted);
+    keeper().setLanguage(RussianBase);
+    EXPECT_EQ(keeper().list().programmes.value(0).shown, "Путь (изменена)");
+}
+
+TEST_F(Keeper, AGoneProgrammeIsSaidInABoxOrOnTheLineUntilAHandChange)
+{
     // Deleted by another instance while chosen: a box says so, and none is in force.
     keeper().choose(QStringLiteral("Path"));
     QFile::remove(folders.shipped + "/path.ini");
@@ -241,12 +275,16 @@ TEST_F(Keeper, AHandChangeOrNoneTakesTheMarkBackAndAGoneProgrammeIsSaid)
                                 "they are."});
     EXPECT_EQ(keeper().list().inForce, "");
     EXPECT_TRUE(keeper().list().programmes.isEmpty());
-    // At start-up, without a box: the line below the map says it, until a hand change.
-    EXPECT_FALSE(keeper().choose(QStringLiteral("Path"), true));
-    EXPECT_EQ(told.size(), 1);
-    EXPECT_EQ(keeper().text(), told[0]);
-    keeper().setByHand();
-    EXPECT_EQ(keeper().text(), "");
+    // At start-up, without a box: the line below the map says it, until a hand change; one kept
+    // changed by the settings alike.
+    for (const bool changed : {false, true}) {
+        EXPECT_FALSE(changed ? keeper().resumeChanged(QStringLiteral("Path"), Practice())
+                             : keeper().choose(QStringLiteral("Path"), true));
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_EQ(keeper().text(), told[0]);
+        keeper().setByHand(Practice());
+        EXPECT_EQ(keeper().text(), "");
+    }
 }
 
 TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
@@ -267,12 +305,30 @@ TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
     EXPECT_EQ(keeper().list().inForce, "Evening, \"long\"");
     EXPECT_TRUE(keeper().list().inForceIsUsers);
 
-    // Where it ended goes with its new name.
+    // A change by hand written into it: the same programme, the same file, no longer changed.
+    Practice muted = practice;
+    muted.sounds = false;
+    keeper().setByHand(muted);
+    ASSERT_TRUE(keeper().list().inForceChanged);
+    const QDateTime since = keeper().inForce()->since;
+    ASSERT_TRUE(keeper().saveChanges(*keeper().inForce(), muted));
+    EXPECT_EQ(readProgrammeFile(file, false).programme->practice, muted);
+    EXPECT_EQ(readProgrammeFile(file, false).programme->since, since);
+    EXPECT_FALSE(keeper().list().inForceChanged);
+    EXPECT_EQ(keeper().list().programmes.size(), 2);
+
+    // Where it ended goes with its new name, and so does its file.
     keeper().ended(exercise("Evening, \"long\"", 22, 4));
     ASSERT_TRUE(keeper().rename(*keeper().inForce(), QStringLiteral("Night")));
-    EXPECT_EQ(readProgrammeFile(file, false).programme->name, "Night");
+    EXPECT_FALSE(QFile::exists(file));
+    const QString renamed = folders.user + "/Night.ini";
+    EXPECT_EQ(readProgrammeFile(renamed, false).programme->name, "Night");
     EXPECT_EQ(keptEnds(), (std::map<QString, int>{{"Night", 22}}));
     EXPECT_EQ(keeper().list().inForce, "Night");
+    // A file already named by the new name keeps it.
+    ASSERT_TRUE(keeper().rename(*keeper().inForce(), QStringLiteral("Night!")));
+    EXPECT_TRUE(QFile::exists(renamed));
+    ASSERT_TRUE(keeper().rename(*keeper().inForce(), QStringLiteral("Night")));
     // A name taken, or one a shipped programme has, is refused and changes nothing.
     EXPECT_FALSE(keeper().rename(*keeper().inForce(), QStringLiteral("Path")));
     EXPECT_FALSE(keeper().save(QStringLiteral("Path"), ProgrammeStart::OwnRad, 0, practice));
@@ -281,10 +337,10 @@ TEST_F(Keeper, SavesRenamesAndDeletesTheUsersOwnAndLosesNothingWhereItCannot)
     EXPECT_EQ(told, (QStringList{"Another programme has this name.",
                                  "A programme that comes with Zelvan has this name.",
                                  "A programme that comes with Zelvan has this name."}));
-    EXPECT_EQ(readProgrammeFile(file, false).programme->name, "Night");
+    EXPECT_EQ(readProgrammeFile(renamed, false).programme->name, "Night");
 
     ASSERT_TRUE(keeper().remove(*keeper().inForce()));
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(renamed));
     EXPECT_EQ(keeper().list().inForce, "");
     EXPECT_EQ(keeper().list().programmes.size(), 1);
 

@@ -61,10 +61,10 @@ TEST(SessionKeeper, AfterTheMinutesTheLastActSaysItsSecondsLeft)
     keeper.setLanguage(EnglishBase);
     keeper.setLength(SessionLength::of(1, 1));
     keeper.started();
-    EXPECT_EQ(keeper.text(), "Left: 1:00");
+    EXPECT_EQ(keeper.text(), "Left: 0:01:00");
     ExerciseClock clock(7);
     keeper.second(clock.next());
-    EXPECT_EQ(keeper.text(), "Left: 0:59");
+    EXPECT_EQ(keeper.text(), "Left: 0:00:59");
     for (int second = 2; second <= 60; ++second)
         keeper.second(clock.next());
     // Second 60 is the act's fourth of seven.

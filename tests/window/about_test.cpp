@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(About, ShowsTheFiftySevenLinesOfTheLanguageInForceEachTime)
+TEST_F(About, ShowsTheFiftySevenLinesOfTheLanguageInForceEachTimeWithTheCurrentVersionsEntry)
 {
     struct Row
     {
@@ -62,10 +62,18 @@ TEST_F(About, ShowsTheFiftySevenLinesOfTheLanguageInForceEachTime)
         const char* version;
         const char* first;
         const char* last;
+        // The history as it goes on past 1.4: its head, and the current version's entry.
+        const char* pastHead;
+        const char* currentHead;
+        const char* currentFirst;
     };
     const Row rows[] = {
-        {EnglishBase, "Version: " ZELVAN_VERSION, "Description.", "March 22, 1999."},
-        {RussianBase, "Версия: " ZELVAN_VERSION, "Описание.", "22 марта 1999 года."},
+        {EnglishBase, "Version: " ZELVAN_VERSION, "Description.", "March 22, 1999.",
+         "Version 1.4:", "Version " ZELVAN_VERSION ", the current one:",
+         "- the session length and the lengthening of the breath;"},
+        {RussianBase, "Версия: " ZELVAN_VERSION, "Описание.", "22 марта 1999 года.",
+         "Версия 1.4:", "Версия " ZELVAN_VERSION ", текущая:",
+         "- длина занятия и удлинение дыхания;"},
     };
     for (const Row& row : rows) {
         window->SetLanguage(row.base);
@@ -73,11 +81,25 @@ TEST_F(About, ShowsTheFiftySevenLinesOfTheLanguageInForceEachTime)
             SCOPED_TRACE(testing::Message() << "base " << row.base << ", opening " << time);
             openAbout([&](TAboutDialog* dialog) {
                 const QStringList shown = lines(dialog);
-                ASSERT_EQ(shown.size(), 57);
+                // The fifty-seven lines, but for 1.4's head, with the current version's entry
+                // set apart after 1.4's.
+                QStringList expected;
+                for (int k = 1; k <= 57; ++k)
+                    expected << LoadText(row.base + 100 + k);
+                expected[42] = QString::fromUtf8(row.pastHead);
+                QStringList current{QString(), QString::fromUtf8(row.currentHead),
+                                    QString::fromUtf8(row.currentFirst)};
+                for (int offset = 199; offset <= 201; ++offset)
+                    current << LoadText(row.base + offset);
+                for (qsizetype i = 0; i < current.size(); ++i)
+                    expected.insert(44 + i, current[i]);
+                EXPECT_EQ(shown, expected);
                 EXPECT_EQ(shown.first(), QString::fromUtf8(row.first));
                 EXPECT_EQ(shown.last(), QString::fromUtf8(row.last));
-                for (int k = 1; k <= 57; ++k)
-                    EXPECT_EQ(shown[k - 1], LoadText(row.base + 100 + k)) << "line " << k;
+                // One version only is the current one: the version the label gives.
+                const QString currentWord = row.base == EnglishBase ? "current one" : "текущая";
+                EXPECT_EQ(shown.filter(currentWord).size(), 1);
+                EXPECT_EQ(shown.filter(currentWord).value(0), QString::fromUtf8(row.currentHead));
                 EXPECT_TRUE(shown[1].isEmpty());  // offset 102 has no text
                 EXPECT_FALSE(shown[6].isEmpty()); // 107,
                 EXPECT_FALSE(shown[7].isEmpty()); // and 108 directly under it

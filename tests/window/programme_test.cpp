@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBackToNone)
+TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeKeepsItMarkedChanged)
 {
     window->show();
     const int designed = window->height();
@@ -114,36 +114,76 @@ TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeTakesTheMarkBa
     EXPECT_FALSE(window->findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
     EXPECT_TRUE(item("Rename programme…")->isEnabled());
 
-    // A hand change: the settings stay as they are, the mark goes back to None.
+    // A hand change: the settings stay as they are, and so does the programme, marked changed
+    // in the menu and on the line; nothing else is asked of the user.
     userSets(window->PDAPicker, 25);
-    EXPECT_TRUE(item("None")->isChecked());
-    EXPECT_FALSE(item("Evening")->isChecked());
-    EXPECT_FALSE(item("Rename programme…")->isEnabled());
-    EXPECT_TRUE(window->ProgrammeLabel->isHidden());
+    EXPECT_TRUE(item("Evening (changed)")->isChecked());
+    EXPECT_FALSE(item("None")->isChecked());
+    EXPECT_TRUE(item("Save programme")->isEnabled());
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Evening (changed), begins at 0:00:25");
     EXPECT_EQ(window->PDAPicker->text(), "0:00:25");
     EXPECT_TRUE(window->ProfiItem->isChecked());
     EXPECT_EQ(window->sessionLength(), (SessionLength{SessionLength::Unit::Acts, 30}));
-    QApplication::processEvents();
-    EXPECT_EQ(window->height(), designed);
+    EXPECT_EQ(window->programmeInForce(), "Evening");
 
-    // Each of the other settings a programme sets is a hand change too.
+    // Each of the other settings a programme sets is a hand change too; choosing the programme
+    // again sets it as it is, unchanged.
     const std::vector<std::function<void()>> changes{
         [&] { window->BeginnerItem->trigger(); },
         [&] { window->SoundsItem->trigger(); },
         [&] { userSets(window->Period, 9); },
     };
     for (const auto& change : changes) {
-        choose("Evening");
+        choose("Evening (changed)");
         ASSERT_TRUE(item("Evening")->isChecked());
+        EXPECT_FALSE(item("Save programme")->isEnabled());
         change();
-        EXPECT_TRUE(item("None")->isChecked());
-        EXPECT_EQ(window->programmeInForce(), "");
+        EXPECT_TRUE(item("Evening (changed)")->isChecked());
+        EXPECT_EQ(window->programmeInForce(), "Evening");
     }
-    // None, chosen, keeps the settings too.
-    choose("Evening");
+    // None, chosen, keeps the settings and takes the programme away.
+    choose("Evening (changed)");
     choose("None");
     EXPECT_EQ(window->programmeInForce(), "");
+    EXPECT_TRUE(window->ProgrammeLabel->isHidden());
     EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
+}
+
+// A person who mutes a night session, or sounds one, has not left their practice: it is journalled under the
+// programme and moves where it ended; after a restart it is still in force, still changed, with
+// the settings as the user left them; Save programme writes the change into it.
+TEST_F(Programmes, AProgrammeChangedByHandIsJournalledKeptAndSavedAsItIs)
+{
+    choose("Path");
+    window->SoundsItem->trigger();
+    ASSERT_TRUE(window->SoundsItem->isChecked());
+    startOrStop();
+    tick(5 + 6 + 3);
+    startOrStop();
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:06");
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Path (changed), begins at 0:00:06");
+    window->close();
+    const QList<QByteArray> journal = fileText("journal.csv").trimmed().split('\n');
+    EXPECT_TRUE(journal.last().endsWith(",stop,5,6,Path")) << journal.last().toStdString();
+    EXPECT_TRUE(fileText("timer.ini").contains("\nProgramme=Path\nProgrammeChanged=1"))
+        << fileText("timer.ini").toStdString();
+
+    restart();
+    EXPECT_EQ(window->programmeInForce(), "Path");
+    EXPECT_TRUE(window->SoundsItem->isChecked());
+    EXPECT_EQ(window->PDAPicker->text(), "0:00:06");
+    EXPECT_TRUE(item("Path (changed)")->isChecked());
+    item("Save programme")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(item("Path")->isChecked());
+    EXPECT_FALSE(item("Save programme")->isEnabled());
+    EXPECT_EQ(window->ProgrammeLabel->text(), "Programme: Path, begins at 0:00:06");
+    const QByteArray saved = fileText("programmes/path.ini");
+    EXPECT_TRUE(saved.contains("Sounds=1\n")) << saved.toStdString();
+    // Its own RAD stays: the one it begins at is where it ended.
+    EXPECT_TRUE(saved.contains("PDA=5\n")) << saved.toStdString();
+    window->close();
+    EXPECT_TRUE(fileText("timer.ini").contains("\nProgramme=Path\nProgrammeChanged=0"));
 }
 
 // A file that holds no programme is listed by its name as it stands, an '&' in it too (which a
@@ -301,8 +341,10 @@ TEST_F(Programmes, RenamedThroughItsDialogEverywhereAndNotAtAllWhereTheNameStays
     EXPECT_EQ(fileText("programmes/path.ini"), before);
     EXPECT_EQ(QFileInfo(file.filePath()).lastModified(), modified);
 
+    // Its file takes the new name, so that the folder reads as the menu does.
     rename("Long path");
-    EXPECT_TRUE(fileText("programmes/path.ini").contains("Name=Long path\n"));
+    EXPECT_FALSE(QFile::exists(file.filePath()));
+    EXPECT_TRUE(fileText("programmes/Long path.ini").contains("Name=Long path\n"));
     EXPECT_TRUE(item("Long path")->isChecked());
     EXPECT_FALSE(item("Path"));
     EXPECT_EQ(window->programmeInForce(), "Long path");

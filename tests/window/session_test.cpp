@@ -278,11 +278,11 @@ TEST_F(Session, WhatIsLeftIsShownSecondBySecondAndThenThatItIsComplete)
     window->setSessionLength({Unit::Minutes, 1});
     EXPECT_TRUE(looksLike("Session: 1 min"));
     startOrStop();
-    EXPECT_TRUE(looksLike("Left: 1:00"));
+    EXPECT_TRUE(looksLike("Left: 0:01:00"));
     tick();
-    EXPECT_TRUE(looksLike("Left: 0:59"));
+    EXPECT_TRUE(looksLike("Left: 0:00:59"));
     tick(58);
-    EXPECT_TRUE(looksLike("Left: 0:01"));
+    EXPECT_TRUE(looksLike("Left: 0:00:01"));
     tick();
     EXPECT_TRUE(looksLike("Last act: 3 s left")) << "the minute is up, the act runs on";
     tick();
