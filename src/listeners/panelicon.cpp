@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolTip>
 
 #include "core/duration.h"
 #include "listeners/phasepicture.h"
@@ -31,6 +32,17 @@ PanelIcon::PanelIcon(QIcon programIcon, QObject* parent)
     m_menu->addSeparator();
     m_quit = m_menu->addAction(QString());
     connect(m_quit, &QAction::triggered, this, &PanelIcon::quitRequested);
+    // A tooltip set while the menu is open would show over it, the pointer being on the icon:
+    // it waits until the menu closes, and the one showing goes.
+    connect(m_menu.get(), &QMenu::aboutToShow, this, [this] {
+        m_menuOpen = true;
+        QToolTip::hideText();
+    });
+    connect(m_menu.get(), &QMenu::aboutToHide, this, [this] {
+        m_menuOpen = false;
+        if (m_textsStale && shown())
+            showTexts();
+    });
 }
 
 PanelIcon::~PanelIcon()
@@ -204,6 +216,10 @@ void PanelIcon::showPicture()
 void PanelIcon::showTexts()
 {
     using namespace TextOffset;
+    if (m_menuOpen) {
+        m_textsStale = true;
+        return;
+    }
     m_textsStale = false;
     const auto time = [](long long seconds) { return durationText(seconds); };
     QStringList lines{ApplicationTitle};

@@ -138,4 +138,6 @@ private:
     std::optional<qint64> m_iconShown;
     // A text changed since the tooltip was last sent.
     bool m_textsStale = false;
+    // While the icon's menu is open, the tooltip is held back.
+    bool m_menuOpen = false;
 };

@@ -111,6 +111,19 @@ class PanelHost:
         return {child[0]: child[1].get("label", "") for child in children
                 if child[1].get("visible", True)}
 
+    def menu_shown(self, shown):
+        """What a panel tells as it opens the item's menu, or closes it: it asks first whether
+        the menu changes as it is about to show."""
+        if shown:
+            self.call(self.get("Menu"), MENU, "AboutToShow", GLib.Variant("(i)", (0,)))
+        self.call(self.get("Menu"), MENU, "Event",
+                  GLib.Variant("(isvu)", (0, "opened" if shown else "closed",
+                                          GLib.Variant("s", ""), 0)))
+        # What the item sent before it was told is taken in first.
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
     def click(self, label):
         path = self.get("Menu")
         ids = [i for i, text in self.menu().items() if text.replace("_", "") == label]

@@ -298,6 +298,19 @@ if english:
                          text):
             fail(f"second {s}: the tooltip is {text!r}")
 
+    # With its menu open the icon goes on, but its tooltip waits, so that the panel never shows it
+    # over the menu; it follows again as the menu closes.
+    host.menu_shown(True)
+    mark = len(host.signals)
+    if not host.run_for(10, lambda: host.signals[mark:].count("NewIcon") >= 3):
+        fail("the icon stood still while its menu was open")
+    if "NewToolTip" in host.signals[mark:]:
+        fail(f"the tooltip changed while the menu was open: {host.signals[mark:]}")
+    host.menu_shown(False)
+    mark = len(host.signals)
+    if not host.run_for(10, lambda: "NewToolTip" in host.signals[mark:]):
+        fail("the tooltip did not follow again once the menu closed")
+
     # The exercise goes on in the panel while the window is hidden; another click shows it.
     hide_by_click(host, program)
     hidden = tooltip(host)

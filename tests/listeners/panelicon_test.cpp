@@ -93,6 +93,16 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
     EXPECT_TRUE(QTest::qWaitFor([tray] { return tray->toolTip().endsWith("in 2 acts"); }));
     EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 2 of the act, RAD 0:00:10\nTotal time 0:00:02\n"
                                "Acts left: 2\nRAD 0:00:10 → 0:00:11 in 2 acts");
+    // While the menu is open the tooltip waits, so that it never covers the menu's items; it
+    // catches up as the menu closes.
+    emit tray->contextMenu()->aboutToShow();
+    icon.second(clock.next());
+    icon.setSessionText("Acts left: 1");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tray->toolTip().contains("Second 2 of the act")) << tray->toolTip().toStdString();
+    emit tray->contextMenu()->aboutToHide();
+    EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 3 of the act, RAD 0:00:10\nTotal time 0:00:03\n"
+                               "Acts left: 1\nRAD 0:00:10 → 0:00:11 in 2 acts");
     icon.ended();
     EXPECT_EQ(tray->toolTip(), "Zelvan");
 }
