@@ -79,23 +79,28 @@ int main(int argc, char* argv[])
         const ProgrammeShelf shelf =
             readProgrammeShelf(QDir(services.programFolder).filePath(ShippedProgrammesFolderName),
                                QDir(services.settingsFolder).filePath(ProgrammesFolderName));
-        if (!shelf.find(commandLine.programme)) {
-            QStringList names;
+        // Named in either language: a shipped one by its Russian name too.
+        const Programme* named = shelf.named(commandLine.programme);
+        if (!named) {
+            // One a line, since a name may hold a comma.
+            QString names;
             for (const Programme& programme : shelf.programmes)
-                names << programme.name;
-            std::fprintf(stderr, "%s: no programme named '%s'. The programmes: %s.\n",
+                names += QStringLiteral("\n  ") + programme.name +
+                         (programme.russianName.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" (%1)").arg(programme.russianName));
+            std::fprintf(stderr, "%s: no programme named '%s'. The programmes:%s\n",
                          qPrintable(ApplicationTitle), qPrintable(commandLine.programme),
-                         qPrintable(names.isEmpty() ? QStringLiteral("none") : names.join(", ")));
+                         qPrintable(names.isEmpty() ? QStringLiteral(" none.") : names));
             return 2;
         }
-        services.programme = commandLine.programme;
+        services.programme = named->name;
     }
     LazyCuePlayer cuePlayer(QDir(services.programFolder).filePath(SoundModuleFile));
     services.cuePlayer = &cuePlayer;
     services.showHistory = [module = QDir(services.programFolder).filePath(HistoryModuleFile)](
-                               const QString& journal, int base, int pixelsPerInch,
-                               const TimeFormat& timeFormat, QWidget* parent) {
-        ShowHistoryFromModule(module, journal, base, pixelsPerInch, timeFormat, parent);
+                               const HistoryRequest& request, QWidget* parent) {
+        ShowHistoryFromModule(module, request, parent);
     };
     services.connectListeners = connectListeners;
     TZelvanTimer window(services);

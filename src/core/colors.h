@@ -16,7 +16,8 @@ inline constexpr QRgb Navy = qRgb(0, 0, 128);
 inline constexpr QRgb Gray = qRgb(128, 128, 128);
 inline constexpr QRgb Black = qRgb(0, 0, 0);
 inline constexpr QRgb White = qRgb(255, 255, 255);
-// History's points of the longest RAD a day: apart from the navy minutes, on the chart's light
-// face whatever the desktop's palette.
+// History's points of the longest RAD a day: apart from the minutes' bars, navy on a light
+// desktop and light blue on a dark one, where the chart's face is dark too.
 inline constexpr QRgb RadPoint = qRgb(230, 120, 0);
+inline constexpr QRgb LightBlue = qRgb(110, 160, 255);
 } // namespace Colors

@@ -12,7 +12,7 @@
 // Every module answers which interface it was built for: a module left beside a program of
 // another version is refused with that reason, rather than called through a type it does not
 // have.
-inline constexpr int ModuleInterface = 3;
+inline constexpr int ModuleInterface = 4;
 inline constexpr char ModuleInterfaceSymbol[] = "zelvanModuleInterface";
 
 // What a module exports: `ZELVAN_MODULE_ENTRY int zelvanModuleInterface()` among its functions.

@@ -3,6 +3,9 @@
 
 #include "journal/exerciselist.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "journal/practicedays.h"
 
 namespace {
@@ -11,10 +14,21 @@ constexpr int FirstNumberColumn = 3;
 } // namespace
 
 ExerciseList::ExerciseList(const std::vector<JournalEntry>& entries, QStringList headers,
-                           CellText cellText, QObject* parent)
+                           CellText cellText, RowNote rowNote, QObject* parent)
     : QAbstractTableModel(parent), m_entries(entries), m_order(newestFirst(entries)),
-      m_headers(std::move(headers)), m_cellText(std::move(cellText))
+      m_headers(std::move(headers)), m_cellText(std::move(cellText)),
+      m_rowNote(std::move(rowNote))
 {}
+
+const JournalEntry& ExerciseList::entryAt(int row) const
+{
+    return m_entries[m_order[std::size_t(row)]];
+}
+
+void ExerciseList::rowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
 
 int ExerciseList::rowCount(const QModelIndex& parent) const
 {
@@ -31,7 +45,15 @@ QVariant ExerciseList::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return m_cellText(m_entries[m_order[std::size_t(index.row())]], index.column());
+        return m_cellText(entryAt(index.row()), index.column());
+    if (role == Qt::ToolTipRole || role == Qt::ForegroundRole) {
+        const QString note = m_rowNote(entryAt(index.row()));
+        if (note.isEmpty())
+            return {};
+        if (role == Qt::ToolTipRole)
+            return note;
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    }
     // Numbers line up on their right, words on their left.
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(

@@ -18,10 +18,16 @@ class ExerciseList : public QAbstractTableModel
 public:
     // A cell's text: `column` of `entry`.
     using CellText = std::function<QString(const JournalEntry& entry, int column)>;
+    // What is said of a row as a whole, in its tooltip, its text then greyed; empty for nothing.
+    using RowNote = std::function<QString(const JournalEntry& entry)>;
 
     // `entries` outlives the list; `headers` name its columns.
     ExerciseList(const std::vector<JournalEntry>& entries, QStringList headers, CellText cellText,
-                 QObject* parent);
+                 RowNote rowNote, QObject* parent);
+
+    const JournalEntry& entryAt(int row) const;
+    // The row's note may have changed.
+    void rowChanged(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,4 +40,5 @@ private:
     std::vector<std::size_t> m_order;
     QStringList m_headers;
     CellText m_cellText;
+    RowNote m_rowNote;
 };

@@ -5,9 +5,8 @@
 
 #include "core/moduleloader.h"
 
-void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
-                           int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent)
+void ShowHistoryFromModule(const QString& modulePath, const HistoryRequest& request,
+                           QWidget* parent)
 {
-    moduleEntry<HistoryEntryFunction>(modulePath, HistoryEntryPoint)(
-        journalPath, base, pixelsPerInch, timeFormat, parent);
+    moduleEntry<HistoryEntryFunction>(modulePath, HistoryEntryPoint)(request, parent);
 }

@@ -5,15 +5,14 @@
 
 #include <QString>
 
-#include "core/timeformat.h"
+#include "journal/historyrequest.h"
 
 // The History window lives in a module of its own, beside the program, loaded when it is first
 // opened: the chart library it needs then costs a start-up nothing.
 inline constexpr char HistoryEntryPoint[] = "zelvanShowHistory";
 class QWidget;
-using HistoryEntryFunction = void (*)(const QString& journalPath, int base, int pixelsPerInch,
-                                      const TimeFormat& timeFormat, QWidget* parent);
+using HistoryEntryFunction = void (*)(const HistoryRequest& request, QWidget* parent);
 
 // ShowHistory, from the module at `modulePath`; EFileError when the module cannot be loaded.
-void ShowHistoryFromModule(const QString& modulePath, const QString& journalPath, int base,
-                           int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent);
+void ShowHistoryFromModule(const QString& modulePath, const HistoryRequest& request,
+                           QWidget* parent);

@@ -14,10 +14,9 @@ ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
     return ModuleInterface;
 }
 
-ZELVAN_MODULE_ENTRY void zelvanShowHistory(const QString& journalPath, int base, int pixelsPerInch,
-                                           const TimeFormat& timeFormat, QWidget* parent)
+ZELVAN_MODULE_ENTRY void zelvanShowHistory(const HistoryRequest& request, QWidget* parent)
 {
-    ShowHistory(journalPath, base, pixelsPerInch, timeFormat, parent);
+    ShowHistory(request, parent);
 }
 
 // The program calls it through this type.

@@ -14,6 +14,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QCursor>
@@ -34,6 +35,7 @@
 #include "journal/history.h"
 #include "journal/journalcache.h"
 #include "journal/practicedays.h"
+#include "programmes/programmeshelf.h"
 #include "core/colors.h"
 #include "core/face.h"
 #include "texts/texttable.h"
@@ -73,12 +75,17 @@ int radStep(int longest)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading, QDate today,
-                             int base, int pixelsPerInch, const TimeFormat& timeFormat,
+HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading reading, QDate today,
                              QWidget* parent)
-    : QDialog(parent), m_base(base), m_pixelsPerInch(pixelsPerInch), m_timeFormat(timeFormat),
-      m_all(std::move(reading.contents)), m_contents(m_all), m_today(today)
+    : QDialog(parent), m_base(request.base), m_pixelsPerInch(request.pixelsPerInch),
+      m_timeFormat(request.timeFormat), m_all(std::move(reading.contents)),
+      m_leftOutPath(leftOutPathBeside(request.journalPath)), m_leftOut(readLeftOut(m_leftOutPath)),
+      m_today(today)
 {
+    const int pixelsPerInch = m_pixelsPerInch;
+    for (const ::Programme& shipped :
+         readProgrammeShelf(request.shippedProgrammes, QString()).programmes)
+        m_shownNames.insert(shipped.name, shipped.shownName(m_base));
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(text(TextOffset::HistoryCaption));
     const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
@@ -110,8 +117,9 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     const QFontMetrics metrics(Programme->font());
     const int widest = metrics.averageCharWidth() * ProgrammeChoiceCharacters;
     for (const QString& name : names) {
-        Programme->addItem(metrics.elidedText(name, Qt::ElideRight, widest), name);
-        Programme->setItemData(Programme->count() - 1, name, Qt::ToolTipRole);
+        const QString shown = shownName(name);
+        Programme->addItem(metrics.elidedText(shown, Qt::ElideRight, widest), name);
+        Programme->setItemData(Programme->count() - 1, shown, Qt::ToolTipRole);
     }
     auto* programmeLabel = new QLabel(text(TextOffset::HistoryProgrammeLabel), this);
     programmeLabel->setBuddy(Programme);
@@ -125,9 +133,10 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     rangeLine->addWidget(Range);
     layout->addLayout(rangeLine);
 
+    selectEntries();
     // Made with its chart: a view made without one makes a chart of its own, which setChart
     // would then leave to us.
-    ChartView = new QChartView(chartOf(m_contents, today, HistoryDays), this);
+    ChartView = new QChartView(chartOf(m_charted, today, HistoryDays), this);
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setMinimumHeight(scaled(ChartHeight));
     ChartView->setRenderHint(QPainter::Antialiasing, false);
@@ -160,12 +169,17 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     Exercises->setTabKeyNavigation(false);
     layout->addWidget(Exercises, 1);
 
+    LeftOutBox = new QCheckBox(text(TextOffset::HistoryLeftOut), this);
+    LeftOutBox->setObjectName(QStringLiteral("LeftOutBox"));
+    connect(LeftOutBox, &QCheckBox::clicked, this, &HistoryWindow::leaveOut);
+
     CloseButton = new QPushButton(text(TextOffset::HistoryClose), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setDefault(true);
     CloseButton->setMinimumSize(scaled(75), scaled(25));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(LeftOutBox);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
@@ -174,7 +188,7 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
     connect(Programme, &QComboBox::currentIndexChanged, this, &HistoryWindow::showProgramme);
     Exercises->setFocus();
     if (!reading.readable)
-        Note->setText(text(TextOffset::HistoryUnreadable).arg(journalPath));
+        Note->setText(text(TextOffset::HistoryUnreadable).arg(request.journalPath));
     else if (m_contents.skippedLines > 0)
         Note->setText(text(TextOffset::HistorySkipped).arg(m_contents.skippedLines));
     else if (m_contents.entries.empty())
@@ -185,6 +199,11 @@ HistoryWindow::HistoryWindow(const QString& journalPath, JournalReading reading,
 QString HistoryWindow::text(int offset) const
 {
     return LoadText(m_base + offset);
+}
+
+QString HistoryWindow::shownName(const QString& programme) const
+{
+    return m_shownNames.value(programme, programme);
 }
 
 // Russian writes a day as "18.11"; English as "18 Nov", the day before the month's name, which
@@ -223,29 +242,74 @@ QString HistoryWindow::dateText(QDate day) const
     return QLocale(QLocale::English).toString(day, QStringLiteral("d MMM yyyy"));
 }
 
-void HistoryWindow::showProgramme()
+void HistoryWindow::selectEntries()
 {
     const QVariant chosen = Programme->currentData();
-    if (!chosen.isValid()) {
+    if (!chosen.isValid() && m_leftOut.starts.empty()) {
         m_contents = m_all;
-    } else {
-        // The lines that could not be read belong to no programme, and stay told.
-        m_contents = JournalContents{{}, m_all.skippedLines, {}};
-        for (const JournalEntry& entry : m_all.entries)
-            if (entry.programme == chosen.toString()) {
-                m_contents.weigh(entry);
-                m_contents.entries.push_back(entry);
-            }
+        m_charted = m_all;
+        return;
     }
+    // The lines that could not be read belong to no programme, and stay told.
+    m_contents = JournalContents{{}, m_all.skippedLines, {}};
+    m_charted = m_contents;
+    for (const JournalEntry& entry : m_all.entries) {
+        if (chosen.isValid() && entry.programme != chosen.toString())
+            continue;
+        m_contents.entries.push_back(entry);
+        if (!m_leftOut.has(entry)) {
+            m_charted.weigh(entry);
+            m_charted.entries.push_back(entry);
+        }
+    }
+}
+
+void HistoryWindow::showProgramme()
+{
+    selectEntries();
     chartDays(Range->currentData().toInt(), true);
     showLongestRad();
     fillTable(m_contents);
 }
 
+void HistoryWindow::leaveOut(bool leftOut)
+{
+    const QModelIndex current = Exercises->currentIndex();
+    if (!current.isValid() || !m_list)
+        return;
+    const JournalEntry& entry = m_list->entryAt(current.row());
+    LeftOut changed = m_leftOut;
+    changed.set(entry, leftOut);
+    if (const std::optional<EFileError::Reason> failure = writeLeftOut(m_leftOutPath, changed)) {
+        // Nothing changes where it could not be kept, and the reader is told why.
+        LeftOutBox->setChecked(!leftOut);
+        Note->setText(EFileError(TextOffset::UnableToWrite, m_leftOutPath, *failure)
+                          .messageIn(m_base));
+        Note->show();
+        return;
+    }
+    m_leftOut = std::move(changed);
+    // The list holds the same exercises; only the charts and the row's look change.
+    const JournalContents listed = m_contents;
+    selectEntries();
+    m_contents = listed;
+    chartDays(Range->currentData().toInt(), true);
+    showLongestRad();
+    m_list->rowChanged(current.row());
+}
+
+void HistoryWindow::followCurrentRow()
+{
+    const QModelIndex current = Exercises->currentIndex();
+    const bool any = current.isValid() && m_list;
+    LeftOutBox->setEnabled(any);
+    LeftOutBox->setChecked(any && m_leftOut.has(m_list->entryAt(current.row())));
+}
+
 void HistoryWindow::showLongestRad()
 {
     LongestRad->clear();
-    if (const auto& longest = m_contents.longestRad)
+    if (const auto& longest = m_charted.longestRad)
         LongestRad->setText(text(TextOffset::HistoryLongestRad)
                                 .arg(durationText(*longest->longestRad()),
                                      dateText(longest->start.toLocalTime().date())));
@@ -256,13 +320,13 @@ void HistoryWindow::chartDays(int days, bool again)
 {
     if (again || Minutes->count() != days) {
         QChart* old = ChartView->chart();
-        ChartView->setChart(chartOf(m_contents, m_today, days));
+        ChartView->setChart(chartOf(m_charted, m_today, days));
         delete old;
     }
     // A screen reader is told what the bars add up to.
     double total = 0;
     int practised = 0;
-    for (const DayMinutes& day : minutesPerDay(m_contents.entries, m_today, days)) {
+    for (const DayMinutes& day : minutesPerDay(m_charted.entries, m_today, days)) {
         total += day.minutes;
         practised += day.minutes > 0 ? 1 : 0;
     }
@@ -280,14 +344,19 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
     title.setBold(true);
 
     auto* chart = new QChart;
+    // On the desktop's own side: a white face would glare out of a dark desktop, and its
+    // labels, in the palette's light text, would not read on it.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    const QColor bars(dark ? Colors::LightBlue : Colors::Navy);
     chart->setTitle(text(TextOffset::HistoryChartTitle).arg(dayCount));
     chart->setTitleFont(title);
     chart->legend()->hide();
     chart->setMargins(QMargins(scaled(4), scaled(4), scaled(4), scaled(4)));
 
     Minutes = new QBarSet(text(TextOffset::HistoryMinutesAxis));
-    Minutes->setColor(QColor(Colors::Navy));
-    Minutes->setBorderColor(QColor(Colors::Navy));
+    Minutes->setColor(bars);
+    Minutes->setBorderColor(bars);
     double most = 0;
     for (const DayMinutes& day : days) {
         Minutes->append(day.minutes);
@@ -407,22 +476,51 @@ QString HistoryWindow::cellText(const JournalEntry& entry, int column) const
         return durationText(entry.durationSeconds);
     case 6:
         return QString::number(entry.acts);
-    default:
+    case 7:
         return lengthText(entry);
+    case 8:
+        return endText(entry);
+    default:
+        return shownName(entry.programme);
     }
+}
+
+QString HistoryWindow::endText(const JournalEntry& entry) const
+{
+    using namespace TextOffset;
+    if (!entry.end)
+        return {};
+    switch (*entry.end) {
+    case ExerciseEnd::Stop:
+        return text(HistoryEndStop);
+    case ExerciseEnd::CueFailure:
+        return text(HistoryEndCue);
+    case ExerciseEnd::Close:
+        return text(HistoryEndClose);
+    case ExerciseEnd::Length:
+        return text(HistoryEndLength);
+    }
+    return {};
 }
 
 void HistoryWindow::fillTable(const JournalContents& contents)
 {
     using namespace TextOffset;
     QAbstractItemModel* shown = Exercises->model();
-    Exercises->setModel(new ExerciseList(
+    m_list = new ExerciseList(
         contents.entries,
         {text(HistoryDateColumn), text(HistoryTimeColumn), text(HistoryModeColumn), text(PDALabel),
          text(HistoryPeriodColumn), text(HistoryDurationColumn), text(HistoryActsColumn),
-         text(HistoryLengthColumn)},
+         text(HistoryLengthColumn), text(HistoryEndColumn), text(HistoryProgrammeColumn)},
         [this](const JournalEntry& entry, int column) { return cellText(entry, column); },
-        Exercises));
+        [this](const JournalEntry& entry) {
+            return m_leftOut.has(entry) ? text(TextOffset::HistoryLeftOut) : QString();
+        },
+        Exercises);
+    Exercises->setModel(m_list);
+    connect(Exercises->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &HistoryWindow::followCurrentRow);
+    followCurrentRow();
     // The view's own empty model is not ours to delete.
     if (shown && shown->parent() == Exercises)
         delete shown;
@@ -481,7 +579,8 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
         return text;
     };
 
-    std::vector<QStringList> widest(8);
+    // The programme's column is the last, and takes what is left.
+    std::vector<QStringList> widest(10);
     for (const int year : {firstYear, lastYear})
         for (int month = 1; month <= 12; ++month)
             widest[0] << dateText(QDate(year, month, 28));
@@ -515,18 +614,22 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
         set.end = ExerciseEnd::Length;
         widest[7] << widened(lengthText(set));
     }
+    for (const ExerciseEnd end :
+         {ExerciseEnd::Stop, ExerciseEnd::CueFailure, ExerciseEnd::Close, ExerciseEnd::Length}) {
+        JournalEntry ended{};
+        ended.end = end;
+        widest[8] << endText(ended);
+    }
     return widest;
 }
 
-void ShowHistory(const QString& journalPath, int base, int pixelsPerInch,
-                 const TimeFormat& timeFormat, QWidget* parent)
+void ShowHistory(const HistoryRequest& request, QWidget* parent)
 {
     // What the window shows of the journal is small and kept; the journal itself is not.
     static JournalCache journal;
     const QDate today = QDate::currentDate();
     {
-        HistoryWindow window(journalPath, journal.read(journalPath, today), today, base,
-                             pixelsPerInch, timeFormat, parent);
+        HistoryWindow window(request, journal.read(request.journalPath, today), today, parent);
         window.exec();
     }
     // The journal's bytes and the chart are gone: the memory they took goes back to the system,

@@ -7,26 +7,34 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <QHash>
+
 #include "core/timeformat.h"
+#include "journal/historyrequest.h"
 #include "journal/journalfile.h"
+#include "journal/leftout.h"
 
 class QBarSet;
 class QChart;
+class QCheckBox;
 class QChartView;
 class QLabel;
 class QPushButton;
 class QScatterSeries;
 class QComboBox;
+class ExerciseList;
 class QTableView;
 
 // What the journal holds, drawn: minutes per day for the last 30, 90 or 365 days up to `today` as
 // bars with the longest RAD of each day as points, the longest RAD ever, and every exercise as a
-// table, newest first. It only shows; it never writes.
+// table, newest first, with its programme and how it ended. An exercise may be left out of the
+// charts (one timed by mistake, say): that is kept in a file beside the journal, and the journal
+// itself is never written.
 class HistoryWindow : public QDialog
 {
 public:
-    HistoryWindow(const QString& journalPath, JournalReading reading, QDate today, int base,
-                  int pixelsPerInch, const TimeFormat& timeFormat, QWidget* parent = nullptr);
+    HistoryWindow(const HistoryRequest& request, JournalReading reading, QDate today,
+                  QWidget* parent = nullptr);
 
     // How many days the chart shows: one of HistoryRanges.
     QComboBox* Range = nullptr;
@@ -44,6 +52,8 @@ public:
     QLabel* Note = nullptr;
     // Every exercise read, newest first.
     QTableView* Exercises = nullptr;
+    // Whether the exercise of the current row is left out of the charts.
+    QCheckBox* LeftOutBox = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:
@@ -52,6 +62,12 @@ private:
     void chartDays(int days, bool again = false);
     // Shows the exercises of the programme chosen, or all.
     void showProgramme();
+    // The exercises listed, of the programme chosen, and of them those charted.
+    void selectEntries();
+    // The exercise of the current row left out of the charts, or taken back in.
+    void leaveOut(bool leftOut);
+    // The choice follows the current row.
+    void followCurrentRow();
     void showLongestRad();
     QChart* chartOf(const JournalContents& contents, QDate today, int days);
     void fillTable(const JournalContents& contents);
@@ -59,20 +75,31 @@ private:
     // For each column, the texts of which the widest is as wide as any of its cells can be.
     std::vector<QStringList> widestTexts(const JournalContents& contents) const;
     QString text(int offset) const;
+    // The name a programme's exercises are journalled under, as the interface shows it.
+    QString shownName(const QString& programme) const;
     // A day on the chart's axis, and a whole date, as the interface language writes them.
     QString dayMark(QDate day) const;
     QString dateText(QDate day) const;
     // Minutes, a tenth where they are not whole, with the language's decimal sign.
     QString minutesText(double minutes) const;
     QString lengthText(const JournalEntry& entry) const;
+    QString endText(const JournalEntry& entry) const;
 
     int m_base;
     int m_pixelsPerInch;
     // The main window's: the list's times read as its do.
     TimeFormat m_timeFormat;
+    // The name each programme that comes with the program shows in the interface language, by
+    // the name its exercises are journalled under.
+    QHash<QString, QString> m_shownNames;
     // What was read, kept for the list and for charting another range; and of it, the exercises
-    // shown.
+    // listed, and those charted.
     JournalContents m_all;
     JournalContents m_contents;
+    JournalContents m_charted;
+    // The list's model, the view's.
+    ExerciseList* m_list = nullptr;
+    QString m_leftOutPath;
+    LeftOut m_leftOut;
     QDate m_today;
 };

@@ -187,7 +187,17 @@ inline constexpr int AboutPastVersionLine = 143;
 inline constexpr int AboutCurrentFirst = 197;
 inline constexpr int AboutCurrentCount = 5;
 inline constexpr int AboutCurrentAfterLine = 144;
-inline constexpr int LastOffset = 201;
+// History's columns of how an exercise ended (its header, then a stop, a cue that failed, the
+// window closed, the session's length reached) and of its programme; and the choice that leaves
+// an exercise out of the charts.
+inline constexpr int HistoryEndColumn = 202;
+inline constexpr int HistoryEndStop = 203;
+inline constexpr int HistoryEndCue = 204;
+inline constexpr int HistoryEndClose = 205;
+inline constexpr int HistoryEndLength = 206;
+inline constexpr int HistoryProgrammeColumn = 207;
+inline constexpr int HistoryLeftOut = 208;
+inline constexpr int LastOffset = 208;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

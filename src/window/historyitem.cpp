@@ -4,9 +4,12 @@
 // User, History: the practice journal drawn.
 #include "window/timer.h"
 
+#include <QDir>
+
 #include "core/exception.h"
 #include "journal/journalfile.h"
 #include "messages/messagebox.h"
+#include "programmes/programmeshelf.h"
 
 void TZelvanTimer::HistoryItemClick(QObject*)
 {
@@ -14,8 +17,14 @@ void TZelvanTimer::HistoryItemClick(QObject*)
         return;
     emit journalWanted();
     try {
-        m_services.showHistory(journalPathIn(m_services.settingsFolder), languageBase(),
-                               m_pixelsPerInch, m_services.timeFormat, this);
+        m_services.showHistory(
+            {.journalPath = journalPathIn(m_services.settingsFolder),
+             .shippedProgrammes =
+                 QDir(m_services.programFolder).filePath(ShippedProgrammesFolderName),
+             .base = languageBase(),
+             .pixelsPerInch = m_pixelsPerInch,
+             .timeFormat = m_services.timeFormat},
+            this);
     } catch (const Exception& e) {
         ShowException(e.messageIn(languageBase()));
     }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/timeformat.h"
+#include "journal/historyrequest.h"
 
 class CuePlayer;
 class QWidget;
@@ -28,12 +29,9 @@ struct WindowServices
     TimeFormat timeFormat = TimeFormat::system();
     // The screen's resolution the window is laid out for; empty: the screen's own.
     std::optional<int> pixelsPerInch;
-    // Shows the History window of the journal at journalPath, in the language of base, laid out
-    // for pixelsPerInch, its times as timeFormat writes them, over the main window; returns when
-    // it is closed. Empty: there is none.
-    std::function<void(const QString& journalPath, int base, int pixelsPerInch,
-                       const TimeFormat& timeFormat, QWidget* parent)>
-        showHistory;
+    // Shows the History window asked for over the main window; returns when it is closed. Empty:
+    // there is none.
+    std::function<void(const HistoryRequest& request, QWidget* parent)> showHistory;
     // The programme the command line asks to be in force, by name; empty: the one the settings
     // name, if any.
     QString programme;

@@ -130,7 +130,11 @@ if case == "rename":
     until(host, "the icon never registered with the panel that came", lambda: bool(host.items))
     begin_from_panel(host, "Q")
     keys(dialog, "ctrl+a", "R", "Return")
-    until(host, "P was not renamed", lambda: name_in("p.ini") == "R")
+    # Its file takes the new name too.
+    until(host, "P was not renamed",
+          lambda: os.path.exists(os.path.join(folder, "programmes", "R.ini")))
+    if name_in("R.ini") != "R" or os.path.exists(os.path.join(folder, "programmes", "p.ini")):
+        fail(f"P was renamed into {os.listdir(os.path.join(folder, 'programmes'))}")
     if name_in("q.ini") != "Q":
         fail(f"Q was renamed {name_in('q.ini')!r}")
     until(host, "the renamed programme is not offered", lambda: "R" in offered(host).values())

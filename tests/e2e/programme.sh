@@ -13,7 +13,9 @@ pid=
 cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
 trap cleanup EXIT
 cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
-mkdir "$folder/programmes"
+mkdir "$folder/programmes" "$folder/shipped-programmes"
+printf '[Programme]\nName=Morning\nRussianName=Утро\n[Timer settings]\nPDA=6\n' \
+  > "$folder/shipped-programmes/morning.ini"
 printf '[Programme]\nName=Evening, path\nStart=1\nStepBack=1\n[Timer settings]\nPDA=4\n[User]\nBeginner=1\n' \
   > "$folder/programmes/evening.ini"
 # Yesterday it was lengthened from 4 to 8; another programme and an exercise of none came after.
@@ -27,7 +29,7 @@ printf '[Timer settings]\nPDA=10\n[User]\nBeginner=1\nLanguage=0\n' > "$folder/t
 
 "$folder/zelvan" & pid=$!
 openFocused $pid || exit 1
-# User, Programmes, then the programme by its letter: None takes N, the programme E.
+# User, Programmes, then the programme by its letter: None takes N, Morning M, the programme E.
 xdotool key alt+u
 sleep 0.3
 xdotool key p
@@ -48,13 +50,26 @@ esac
 grep -qx 'Programme=Evening, path' "$folder/timer.ini" ||
   { echo "FAIL: timer.ini keeps: $(grep '^Programme=' "$folder/timer.ini")"; exit 1; }
 
-# A name no programme has is refused before any window, with the programmes there are.
+# A name no programme has is refused before any window, with the programmes there are, one a
+# line: a name may hold a comma.
 if "$folder/zelvan" --programme Nope 2> "$folder/err.txt"; then
   echo "FAIL: an unknown programme was not refused"; exit 1
 else
   status=$?
 fi
 [ "$status" = 2 ] || { echo "FAIL: an unknown programme ended with status $status"; exit 1; }
-grep -q "no programme named 'Nope'. The programmes: Evening, path." "$folder/err.txt" ||
+expected="Zelvan: no programme named 'Nope'. The programmes:
+  Morning (Утро)
+  Evening, path"
+[ "$(grep -v "^QStandardPaths:" "$folder/err.txt")" = "$expected" ] ||
   { echo "FAIL: an unknown programme said: $(cat "$folder/err.txt")"; exit 1; }
-echo "programme: 2 passed, 0 failed"
+
+# A shipped programme is named in either language, and kept by the name it is journalled under.
+"$folder/zelvan" --programme 'Утро' & pid=$!
+openFocused $pid || { echo "FAIL: --programme by the Russian name opened no window"; exit 1; }
+kill -TERM $pid
+wait $pid || { echo "FAIL: the close ended with status $?"; exit 1; }
+pid=
+grep -qx 'Programme=Morning' "$folder/timer.ini" ||
+  { echo "FAIL: timer.ini keeps: $(grep '^Programme=' "$folder/timer.ini")"; exit 1; }
+echo "programme: 3 passed, 0 failed"

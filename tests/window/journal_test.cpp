@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QTableView>
+#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -418,21 +419,23 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             const QAbstractItemModel* table = history->Exercises->model();
             EXPECT_EQ(headerTexts(table),
                       english ? QStringList({"Date", "Time", "Mode", "RAD", "Period", "Duration",
-                                             "Acts", "Length"})
+                                             "Acts", "Length", "End", "Programme"})
                               : QString::fromUtf8("Дата|Время|Режим|ПДА|Период|"
-                                                  "Длительность|Акты|Длина")
+                                                  "Длительность|Акты|Длина|Конец|Программа")
                                     .split(u'|'));
             ASSERT_EQ(table->rowCount(), 3);
             const QString beginner = english ? "Beginner" : QString::fromUtf8("Новичок");
             const QString experienced = english ? "Experienced" : QString::fromUtf8("Опытный");
+            const QString stop = english ? "Stop" : QString::fromUtf8("Стоп");
             const QString date = dateOf(today);
             EXPECT_EQ(rowTexts(table, 0), QStringList({date, second, beginner, "0:00:10", "0:00:07",
-                                                       "0:00:30", "3", ""}));
+                                                       "0:00:30", "3", "", stop, ""}));
             EXPECT_EQ(rowTexts(table, 1), QStringList({date, first, beginner, "0:00:10", "0:00:07",
-                                                       "0:01:00", "6", ""}));
+                                                       "0:01:00", "6", "", stop, ""}));
+            // A line written before the journal kept how an exercise ended says nothing of it.
             EXPECT_EQ(rowTexts(table, 2),
                       QStringList({dateOf(today.addDays(-1)), "21:15:40", experienced, "0:01:30",
-                                   "0:00:20", "0:20:00", "13", ""}));
+                                   "0:00:20", "0:20:00", "13", "", "", ""}));
         });
     }
 }
@@ -665,9 +668,13 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
         for (const int base : {EnglishBase, RussianBase})
             for (const int pixelsPerInch : {96, 144}) {
                 SCOPED_TRACE(locale);
-                HistoryWindow history(
-                    journalPath(), readJournal(journalPath(), QDate::currentDate()),
-                    QDate::currentDate(), base, pixelsPerInch, TimeFormat::of(QLocale(locale)));
+                HistoryWindow history({.journalPath = journalPath(),
+                                       .shippedProgrammes = {},
+                                       .base = base,
+                                       .pixelsPerInch = pixelsPerInch,
+                                       .timeFormat = TimeFormat::of(QLocale(locale))},
+                                      readJournal(journalPath(), QDate::currentDate()),
+                                      QDate::currentDate());
                 history.show();
                 QApplication::processEvents();
                 const QTableView* view = history.Exercises;
@@ -742,6 +749,121 @@ TEST_F(Journal, HistoryShowsThePathOfTheRad)
         }
     }
     QApplication::setPalette(QPalette());
+}
+
+// On a dark desktop the chart is dark as well, its bars light: a white face would glare, and the
+// palette's light labels would not read on it.
+TEST_F(Journal, OnADarkDesktopTheChartIsDarkAndItsBarsLight)
+{
+    userSets(window->PDAPicker, 10);
+    exercise(60);
+    for (const bool dark : {false, true}) {
+        QPalette palette;
+        if (dark) {
+            palette = QPalette(QColor(53, 53, 53), QColor(53, 53, 53));
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, Qt::white);
+        }
+        QApplication::setPalette(palette);
+        openHistory([&](QDialog* dialog) {
+            auto* history = static_cast<HistoryWindow*>(dialog);
+            const QImage chart = history->ChartView->grab().toImage();
+            const QRectF plot = history->ChartView->chart()->plotArea();
+            const QPoint face = history->ChartView->mapFromScene(plot.topLeft() + QPointF(3, 3));
+            const int faceLightness = QColor(chart.pixel(face)).lightness();
+            if (dark)
+                EXPECT_LT(faceLightness, 100);
+            else
+                EXPECT_GT(faceLightness, 200);
+            const QRgb bars = dark ? Colors::LightBlue : Colors::Navy;
+            int barPixels = 0;
+            for (int y = 0; y < chart.height(); ++y)
+                for (int x = 0; x < chart.width(); ++x)
+                    barPixels += (chart.pixel(x, y) & RGB_MASK) == (bars & RGB_MASK) ? 1 : 0;
+            EXPECT_GT(barPixels, 20) << "the bar is not painted in its colour";
+        });
+    }
+    QApplication::setPalette(QPalette());
+}
+
+// A programme that comes with the program is named in the interface's language, in the choice and
+// in the list; an exercise left out of the charts is kept so beside the journal, which stays as
+// it was, and a choice that cannot be kept says why and changes nothing.
+TEST_F(Journal, HistoryNamesShippedProgrammesInTheLanguageAndLeavesOutWhatTheUserChooses)
+{
+    QDir(programFolder.path()).mkdir("shipped-programmes");
+    {
+        QFile shipped(programFolder.filePath("shipped-programmes/morning.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+        shipped.write("[Programme]\nName=Morning\nRussianName=Утро\n");
+    }
+    const QDate today = QDate::currentDate();
+    const auto line = [](QDateTime start, int rad, long long seconds, const char* programme) {
+        return journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
+                            PracticeMode::Beginner,
+                            rad,
+                            7,
+                            seconds,
+                            10,
+                            {},
+                            ExerciseEnd::Stop,
+                            rad,
+                            rad,
+                            QString::fromUtf8(programme)});
+    };
+    const QByteArray journal = QByteArray::fromStdString(
+        std::string(JournalHeader) + "\n" +
+        line(QDateTime(today.addDays(-2), QTime(8, 0)), 20, 600, "Morning") +
+        line(QDateTime(today, QTime(0, 0, 5)), 40, 300, ""));
+    writeJournal(journal);
+    window->SetLanguage(RussianBase);
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        QStringList choices;
+        for (int i = 0; i < history->Programme->count(); ++i)
+            choices << history->Programme->itemText(i);
+        EXPECT_EQ(choices, QString::fromUtf8("Все|Нет|Утро").split(u'|'));
+        const QAbstractItemModel* table = history->Exercises->model();
+        EXPECT_EQ(rowTexts(table, 1).value(9), QString::fromUtf8("Утро"));
+        EXPECT_EQ(rowTexts(table, 0).value(9), "");
+
+        // Today's, left out: neither its minutes nor its RAD are charted; the list still has it,
+        // greyed, and says why.
+        EXPECT_EQ(history->Minutes->at(29), 5.0);
+        history->Exercises->setCurrentIndex(table->index(0, 0));
+        ASSERT_TRUE(history->LeftOutBox->isEnabled());
+        EXPECT_FALSE(history->LeftOutBox->isChecked());
+        history->LeftOutBox->click();
+        EXPECT_EQ(history->Minutes->at(29), 0.0);
+        EXPECT_TRUE(history->LongestRad->text().contains("0:00:20"))
+            << history->LongestRad->text().toStdString();
+        EXPECT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(table->index(0, 0).data(Qt::ToolTipRole).toString(),
+                  QString::fromUtf8("Не учитывать на графиках"));
+        EXPECT_EQ(table->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+                  history->palette().color(QPalette::Disabled, QPalette::Text));
+        EXPECT_FALSE(table->index(1, 0).data(Qt::ToolTipRole).isValid());
+    });
+    EXPECT_EQ(QFileInfo(programFolder.filePath("journal.csv")).size(), journal.size());
+    EXPECT_EQ(journalBytes(), journal);
+    // Still left out at the next opening.
+    openHistory([&](QDialog* dialog) {
+        auto* history = static_cast<HistoryWindow*>(dialog);
+        EXPECT_EQ(history->Minutes->at(29), 0.0);
+        history->Exercises->setCurrentIndex(history->Exercises->model()->index(0, 0));
+        EXPECT_TRUE(history->LeftOutBox->isChecked());
+        // Taken back in where the file cannot be written: said, and nothing changes.
+        const QString kept = programFolder.filePath("history-left-out.csv");
+        ASSERT_TRUE(QFile::remove(kept));
+        ASSERT_TRUE(QDir().mkdir(kept));
+        history->LeftOutBox->click();
+        EXPECT_TRUE(history->LeftOutBox->isChecked());
+        EXPECT_EQ(history->Minutes->at(29), 0.0);
+        EXPECT_TRUE(history->Note->isVisibleTo(history));
+        EXPECT_TRUE(history->Note->text().startsWith(QString::fromUtf8("Не удалось записать ") +
+                                                     kept))
+            << history->Note->text().toStdString();
+    });
 }
 
 // Every point stands whole inside the chart, the longest at a round RAD included; a RAD set but
@@ -897,7 +1019,7 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     });
 }
 
-TEST_F(Journal, TheKeyboardStartsInTheHistoryTableAndTabLeavesItForClose)
+TEST_F(Journal, TheKeyboardStartsInTheHistoryTableAndTabLeavesItForTheChoiceThenClose)
 {
     userSets(window->PDAPicker, 10);
     exercise(30);
@@ -905,6 +1027,8 @@ TEST_F(Journal, TheKeyboardStartsInTheHistoryTableAndTabLeavesItForClose)
         auto* history = static_cast<HistoryWindow*>(dialog);
         EXPECT_EQ(history->focusWidget(), history->Exercises);
         QTest::keyClick(history->Exercises, Qt::Key_Tab);
+        EXPECT_EQ(history->focusWidget(), history->LeftOutBox);
+        QTest::keyClick(history->LeftOutBox, Qt::Key_Tab);
         EXPECT_EQ(history->focusWidget(), history->CloseButton)
             << qPrintable(history->focusWidget()->objectName()) << " "
             << history->focusWidget()->metaObject()->className();
@@ -1003,6 +1127,15 @@ TEST_F(Journal, TheHistoryWindowScalesWithTheWindow)
     });
 }
 
+HistoryRequest journalRequest(const QString& journal)
+{
+    return {.journalPath = journal,
+            .shippedProgrammes = {},
+            .base = EnglishBase,
+            .pixelsPerInch = 96,
+            .timeFormat = TimeFormat(QLocale::c(), "h:mm:ss")};
+}
+
 TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
 {
     QTemporaryDir folder;
@@ -1018,15 +1151,14 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         rows = shown->findChild<QTableView*>("Exercises")->model()->rowCount();
         static_cast<QDialog*>(shown)->reject();
     });
-    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journal, EnglishBase, 96,
-                          TimeFormat(QLocale::c(), "h:mm:ss"), nullptr);
+    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile,
+                          journalRequest(journal), nullptr);
     EXPECT_EQ(rows, 1);
 
     // The loader's own reason comes after the path, in the interface's words around it.
     const QString missing = folder.filePath(HistoryModuleFile);
     try {
-        ShowHistoryFromModule(missing, journal, EnglishBase, 96,
-                              TimeFormat(QLocale::c(), "h:mm:ss"), nullptr);
+        ShowHistoryFromModule(missing, journalRequest(journal), nullptr);
         ADD_FAILURE() << "no error for a missing module";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.messageIn(EnglishBase).startsWith("Unable to load " + missing + ": "));

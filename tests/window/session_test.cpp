@@ -369,8 +369,12 @@ TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
                    .toUtf8());
     file.close();
     for (const int base : {EnglishBase, RussianBase}) {
-        HistoryWindow history(path, readJournal(path, QDate::currentDate()), QDate::currentDate(),
-                              base, 96, TimeFormat(QLocale::c(), "h:mm:ss"));
+        HistoryWindow history({.journalPath = path,
+                               .shippedProgrammes = {},
+                               .base = base,
+                               .pixelsPerInch = 96,
+                               .timeFormat = TimeFormat(QLocale::c(), "h:mm:ss")},
+                              readJournal(path, QDate::currentDate()), QDate::currentDate());
         const QAbstractItemModel* table = history.Exercises->model();
         ASSERT_EQ(table->rowCount(), 3);
         const bool english = base == EnglishBase;
