@@ -21,6 +21,9 @@ SessionKeeper::SessionKeeper(QObject* parent) : BelowMapText(parent)
 void SessionKeeper::setLength(const SessionLength& length)
 {
     m_setting = length;
+    // The session that reached its length is over: what is set now is what counts.
+    if (!m_running)
+        m_complete = false;
     refresh();
 }
 

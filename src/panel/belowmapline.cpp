@@ -4,9 +4,11 @@
 #include "panel/belowmapline.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 BelowMapLine::BelowMapLine(const QList<QLabel*>& labels, QWidget* parent)
@@ -31,17 +33,55 @@ void BelowMapLine::setSpacing(int edge, int between)
     arrange();
 }
 
+namespace {
+// Where a label keeps the whole of what it says, which it may show only part of.
+constexpr const char* WholeText = "wholeText";
+
+QString wholeText(const QLabel* label)
+{
+    return label->property(WholeText).toString();
+}
+} // namespace
+
 void BelowMapLine::say(QLabel* label, const QString& text)
 {
-    if (text != label->text())
-        label->setText(text);
+    if (text == wholeText(label) && label->isHidden() == text.isEmpty())
+        return;
+    label->setProperty(WholeText, text);
+    // Whole until the line decides it does not fit.
+    fit(label, std::numeric_limits<int>::max());
     label->setVisible(!text.isEmpty());
+}
+
+int BelowMapLine::wholeWidth(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    return label->sizeHint().width() - metrics.horizontalAdvance(label->text()) +
+           metrics.horizontalAdvance(wholeText(label));
+}
+
+void BelowMapLine::fit(QLabel* label, int width)
+{
+    const QString whole = wholeText(label);
+    QString shown = whole;
+    if (wholeWidth(label) > width) {
+        // Cut in the middle: what a line begins with says what it is of, and its end where a
+        // programme begins, both of which read more than the rest of a long name.
+        const QFontMetrics metrics(label->font());
+        const int room = width - (label->sizeHint().width() - metrics.horizontalAdvance(label->text()));
+        shown = metrics.elidedText(whole, Qt::ElideMiddle, room);
+    }
+    if (shown != label->text())
+        label->setText(shown);
+    const bool cut = shown != whole;
+    label->setToolTip(cut ? whole : QString());
+    label->setAccessibleName(cut ? whole : QString());
 }
 
 bool BelowMapLine::event(QEvent* event)
 {
-    // A label shown, hidden or given a text of another width.
-    if (event->type() == QEvent::LayoutRequest)
+    // A label shown, hidden or given a text of another width; or the line shown, at its width.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         arrange();
     return QWidget::event(event);
 }
@@ -59,11 +99,18 @@ void BelowMapLine::arrange()
     int shown = 0;
     for (const QLabel* label : m_labels)
         if (!label->isHidden()) {
-            needed += label->sizeHint().width();
+            needed += wholeWidth(label);
             ++shown;
         }
     needed += m_between * std::max(0, shown - 1);
     const auto direction = needed <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    // One above the other, each as much of itself as the line holds, once it has its width.
+    const int room = direction == QBoxLayout::TopToBottom && isVisible()
+                         ? width() - margins.left() - margins.right()
+                         : std::numeric_limits<int>::max();
+    for (QLabel* label : m_labels)
+        if (!label->isHidden())
+            fit(label, room);
     if (m_layout->direction() != direction) {
         m_layout->setDirection(direction);
         // Side by side they stand apart; one above the other, as the lines of one text do.

@@ -12,7 +12,9 @@ class QLabel;
 // The line the window leaves free below the map, for what the exercise has to say beyond it:
 // its labels side by side, each shown only when it says something. Where they do not fit side
 // by side whole (a large screen resolution, long times), they stand one above the other rather
-// than being cut or widening the window. With nothing to say it takes no room at all.
+// than being cut or widening the window; one wider than the line even so (a programme's long
+// name) gives up the middle of its text to a "…", and is there whole in its tooltip and for a
+// screen reader. With nothing to say it takes no room at all.
 class BelowMapLine : public QWidget
 {
     Q_OBJECT
@@ -36,6 +38,10 @@ protected:
 
 private:
     void arrange();
+    // The width `label` takes with its whole text.
+    static int wholeWidth(const QLabel* label);
+    // Its whole text, or as much as `width` holds.
+    static void fit(QLabel* label, int width);
 
     QList<QLabel*> m_labels;
     QBoxLayout* m_layout;

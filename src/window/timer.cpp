@@ -292,7 +292,6 @@ void TZelvanTimer::showEvent(QShowEvent* event)
     resize(OuterSize.shrunkBy(frame));
     const QRect available = screen()->availableGeometry();
     move(available.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
-    m_designedHeight = m_fittedHeight = height();
     fitBelowMap();
 }
 
@@ -304,10 +303,11 @@ void TZelvanTimer::fitBelowMap()
     const int room = screen()->availableGeometry().height() - frame;
     const int wanted = std::min(room, menuBar()->sizeHint().height() + m_client->height() +
                                           m_belowMap->sizeHint().height());
-    const int fitted = std::max(m_designedHeight, wanted);
-    if (height() < wanted || (height() == m_fittedHeight && height() != fitted))
-        resize(width(), fitted);
-    m_fittedHeight = height();
+    // Only ever taller, and only as far as the lines need: a height the user gave the window, or
+    // one the lines needed before, stays as it is, so that the window never jumps as they wrap
+    // otherwise at Begin and Stop.
+    if (height() < wanted)
+        resize(width(), wanted);
 }
 
 bool TZelvanTimer::eventFilter(QObject* watched, QEvent* event)

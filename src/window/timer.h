@@ -312,9 +312,9 @@ private:
     QString timeText(TimeValue value) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
-    // The window grows by the lines below the map that its designed size has no room for, so
-    // that the client never scrolls for them, and shrinks back when they go; a window the user
-    // made taller stays so, and a maximised one is left alone.
+    // The window grows by the lines below the map that its height has no room for, so that the
+    // client never scrolls for them, and never shrinks by itself: not below a height the user
+    // gave it, nor as the lines come and go. A maximised one is left alone.
     void fitBelowMap();
     // The user changed the mode, the RAD, the period, the session, the lengthening or the sounds:
     // the programme in force, if any, stays so, changed.
@@ -362,9 +362,6 @@ private:
     bool m_programmeChanged = false;
     QString m_programmeAtBegin;
     bool m_placed = false;
-    // The height the window was placed at, and the one it was last fitted to.
-    int m_designedHeight = 0;
-    int m_fittedHeight = 0;
 };
 
 // The one main window, for the breathing modes' per-second procedures.

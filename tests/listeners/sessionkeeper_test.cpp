@@ -50,6 +50,9 @@ TEST(SessionKeeper, AsksForTheEndOnTheLastSecondOfTheLastActAndSaysWhatIsLeft)
     // Each change told once, with the text as it became.
     EXPECT_EQ(texts.count(), 6);
     EXPECT_EQ(texts.last().at(0).toString(), "Session complete");
+    // Another length, or another programme's, set after it: the line says what is set now.
+    keeper.setLength({SessionLength::Unit::Minutes, 5});
+    EXPECT_EQ(keeper.text(), "Session: 5 min");
 }
 
 // A length in minutes counts down its seconds, then the seconds of the act the minutes ended

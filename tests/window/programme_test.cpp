@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -184,6 +185,56 @@ TEST_F(Programmes, AProgrammeChangedByHandIsJournalledKeptAndSavedAsItIs)
     EXPECT_TRUE(saved.contains("PDA=5\n")) << saved.toStdString();
     window->close();
     EXPECT_TRUE(fileText("timer.ini").contains("\nProgramme=Path\nProgrammeChanged=0"));
+}
+
+// A long name ends in "…" on the line below the map, whole in its tooltip and for a screen
+// reader; the window never jumps as the line changes at Begin and Stop, and keeps a height the
+// user gave it.
+TEST_F(Programmes, ALongNameIsCutWithAnEllipsisAndTheWindowNeverJumps)
+{
+    const QString name = QString("A long evening ").repeated(6) + "programme";
+    ASSERT_LE(name.size(), 100);
+    put("long.ini", QByteArray("[Programme]\nName=" + name.toUtf8() +
+                               "\nStart=1\nStepBack=0\n"
+                               "[Timer settings]\nPDA=20\nExhalationTime=8\n[User]\nBeginner=0\n"
+                               "[Switches]\nSounds=1\n[Session]\nUnit=2\nAmount=30\n"
+                               "[Lengthening]\nStep=1\nEveryActs=3\nTarget=40\n")
+                        .constData());
+    window->show();
+    QApplication::processEvents();
+    // Begin and Stop say the programme otherwise, the session and the lengthening too.
+    choose("Evening");
+    QApplication::processEvents();
+    const int fitted = window->height();
+    for (int click = 0; click < 4; ++click) {
+        startOrStop();
+        QApplication::processEvents();
+        EXPECT_EQ(window->height(), fitted) << "after click " << click;
+    }
+    choose(name);
+    QApplication::processEvents();
+    QLabel* line = window->ProgrammeLabel;
+    const QString whole = "Programme: " + name + ", begins at 0:00:20";
+    EXPECT_NE(line->text(), whole);
+    EXPECT_TRUE(line->text().startsWith("Programme: A long")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith(", begins at 0:00:20")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QChar(0x2026)));
+    EXPECT_LE(line->sizeHint().width(), line->width());
+    EXPECT_EQ(line->toolTip(), whole);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), whole);
+
+    const int user = window->height() + 40;
+    window->resize(window->width(), user);
+    QApplication::processEvents();
+    choose("None");
+    QApplication::processEvents();
+    EXPECT_TRUE(line->isHidden());
+    EXPECT_EQ(window->height(), user);
+    // A short text is whole again, with no tooltip of its own.
+    choose("Evening");
+    QApplication::processEvents();
+    EXPECT_EQ(line->text(), "Programme: Evening, begins at 0:00:20");
+    EXPECT_TRUE(line->toolTip().isEmpty());
 }
 
 // A file that holds no programme is listed by its name as it stands, an '&' in it too (which a
