@@ -4,6 +4,7 @@
 #include "dialogs/lengtheningdialog.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QTime>
 
 #include "core/duration.h"
+#include "texts/mnemonics.h"
 #include "core/scaling.h"
 #include "dialogs/dialogframe.h"
 #include "panel/timepicker.h"
@@ -37,8 +39,12 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
     setObjectName(QStringLiteral("LengtheningDialog"));
 
-    Off = new QRadioButton(text(LengtheningOff), this);
-    On = new QRadioButton(text(LengtheningOn), this);
+    // Every choice is reached by its letter, as the window's menus are.
+    const QStringList labels =
+        withMnemonics({text(LengtheningOff), text(LengtheningOn), text(LengtheningStep),
+                       text(LengtheningEvery), text(LengtheningTarget)});
+    Off = new QRadioButton(labels[0], this);
+    On = new QRadioButton(labels[1], this);
     // Each count read as a person says it: "1 s", "every 2 acts", the plural after the number.
     Step = new QSpinBox(this);
     Step->setRange(1, Lengthening::MostStep);
@@ -60,15 +66,16 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     actsSuffix(EveryActs->value());
     (on ? On : Off)->setChecked(true);
 
-    auto* stepLabel = new QLabel(text(LengtheningStep), this);
-    auto* everyLabel = new QLabel(text(LengtheningEvery), this);
-    auto* targetLabel = new QLabel(text(LengtheningTarget), this);
+    auto* stepLabel = new QLabel(labels[2], this);
+    auto* everyLabel = new QLabel(labels[3], this);
+    auto* targetLabel = new QLabel(labels[4], this);
     // Each value is named by its label for a screen reader, and follows the choice.
-    for (const auto& [label, field] : {std::pair<QLabel*, QWidget*>{stepLabel, Step},
-                                       {everyLabel, EveryActs},
-                                       {targetLabel, Target}}) {
+    for (const auto& [label, field, name] :
+         {std::tuple<QLabel*, QWidget*, int>{stepLabel, Step, LengtheningStep},
+          {everyLabel, EveryActs, LengtheningEvery},
+          {targetLabel, Target, LengtheningTarget}}) {
         label->setBuddy(field);
-        field->setAccessibleName(label->text());
+        field->setAccessibleName(text(name));
         connect(On, &QRadioButton::toggled, field, &QWidget::setEnabled);
         connect(On, &QRadioButton::toggled, label, &QWidget::setEnabled);
         field->setEnabled(on);

@@ -9,6 +9,7 @@
 
 #include "core/scaling.h"
 #include "dialogs/dialogframe.h"
+#include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
 SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsPerInch,
@@ -20,9 +21,12 @@ SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsP
     const auto scaled = [pixelsPerInch](int length) { return scaledLength(length, pixelsPerInch); };
     setObjectName(QStringLiteral("SessionDialog"));
 
-    Off = new QRadioButton(text(SessionOff), this);
-    Minutes = new QRadioButton(text(SessionMinutes), this);
-    Acts = new QRadioButton(text(SessionActs), this);
+    // Every choice is reached by its letter, as the window's menus are.
+    const QStringList labels =
+        withMnemonics({text(SessionOff), text(SessionMinutes), text(SessionActs)});
+    Off = new QRadioButton(labels[0], this);
+    Minutes = new QRadioButton(labels[1], this);
+    Acts = new QRadioButton(labels[2], this);
     MinutesAmount = new QSpinBox(this);
     MinutesAmount->setRange(1, SessionLength::MostMinutes);
     MinutesAmount->setValue(10);
@@ -30,8 +34,8 @@ SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsP
     ActsAmount->setRange(1, SessionLength::MostActs);
     ActsAmount->setValue(30);
     // Each amount is named by its choice for a screen reader, and follows it.
-    MinutesAmount->setAccessibleName(Minutes->text());
-    ActsAmount->setAccessibleName(Acts->text());
+    MinutesAmount->setAccessibleName(text(SessionMinutes));
+    ActsAmount->setAccessibleName(text(SessionActs));
     connect(Minutes, &QRadioButton::toggled, MinutesAmount, &QWidget::setEnabled);
     connect(Acts, &QRadioButton::toggled, ActsAmount, &QWidget::setEnabled);
     switch (current.unit) {

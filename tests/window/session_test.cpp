@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -353,6 +354,55 @@ TEST_F(Session, TheDialogsAreWideEnoughForTheirWholeTitle)
                     << qPrintable(dialog->windowTitle()) << " at " << pixelsPerInch;
             }
         }
+}
+
+// Every choice and field of the small dialogs is reached by its own letter, as in the window's
+// menus and the programme dialog, in either language; a screen reader names each field without
+// the letter's mark.
+TEST_F(Session, EveryChoiceOfTheDialogsHasItsOwnLetter)
+{
+    for (const int base : {EnglishBase, RussianBase}) {
+        SessionDialog session({}, base, 96, window.get());
+        LengtheningDialog lengthening({}, 10, TimeFormat(QLocale::c(), "h:mm:ss"), base, 96,
+                                      window.get());
+        for (QDialog* dialog :
+             {static_cast<QDialog*>(&session), static_cast<QDialog*>(&lengthening)}) {
+            QStringList texts;
+            for (const QRadioButton* choice : dialog->findChildren<QRadioButton*>())
+                texts << choice->text();
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy())
+                    texts << label->text();
+            EXPECT_GE(texts.size(), 3);
+            QSet<QKeySequence> letters;
+            for (const QString& text : texts) {
+                const QKeySequence letter = QKeySequence::mnemonic(text);
+                EXPECT_FALSE(letter.isEmpty()) << qPrintable(text);
+                EXPECT_FALSE(letters.contains(letter)) << qPrintable(text);
+                letters << letter;
+            }
+            for (const QSpinBox* field : dialog->findChildren<QSpinBox*>())
+                EXPECT_FALSE(field->accessibleName().contains(u'&'))
+                    << qPrintable(field->accessibleName());
+        }
+        // Alt and the target's letter reach the target (a Latin letter, as the test's keyboard
+        // types it).
+        if (base != EnglishBase)
+            continue;
+        lengthening.On->setChecked(true);
+        lengthening.show();
+        QApplication::setActiveWindow(&lengthening);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lengthening));
+        const QLabel* target = nullptr;
+        for (const QLabel* label : lengthening.findChildren<QLabel*>())
+            if (label->buddy() == lengthening.Target)
+                target = label;
+        ASSERT_TRUE(target);
+        QTest::keyClick(&lengthening, QKeySequence::mnemonic(target->text())[0].key(),
+                        Qt::AltModifier);
+        EXPECT_TRUE(lengthening.Target->hasFocus());
+        lengthening.hide();
+    }
 }
 
 TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
