@@ -132,6 +132,15 @@ TEST(PanelIcon, ItsMenuBeginsAProgrammeWhileStopped)
     programmes->menu()->actions().at(1)->trigger();
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested.at(0).at(0).toString(), "Evening, long");
+    // The one in force is marked, as in the User menu, and it alone.
+    list.inForce = "Evening, long";
+    list.programmes[1].shown = "Evening, long (changed)";
+    icon.setProgrammes(list);
+    QStringList marked;
+    for (QAction* action : programmes->menu()->actions())
+        if (action->isChecked())
+            marked << action->text().remove('&');
+    EXPECT_EQ(marked, QStringList{"Evening, long (changed)"});
     icon.started(10);
     EXPECT_FALSE(programmes->isEnabled());
     icon.ended();

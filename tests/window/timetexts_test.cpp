@@ -9,7 +9,14 @@
 #include <QPainter>
 #include <QTest>
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
 #include "core/scaling.h"
+#include "dialogs/lengtheningdialog.h"
+#include "panel/programmesmenu.h"
 #include "panel/timedisplay.h"
 #include "panel/timepicker.h"
 #include "windowfixture.h"
@@ -153,3 +160,70 @@ TEST(TimeFormatsOfEveryLocale, ReadBackAndStepBySeconds)
 }
 
 } // namespace
+
+// Every duration of ours is written as one, h:mm:ss, the same in every locale and either
+// language: the line below the map (programme, session, lengthening), the lengthening dialog's
+// note; the pickers go on writing the locale's time of day.
+class DurationTexts : public WindowTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        timeLocale = QString::fromLatin1(GetParam());
+        WindowTest::SetUp();
+    }
+};
+
+TEST_P(DurationTexts, AreWrittenAsDurationsInEveryLocaleAndLanguage)
+{
+    QDir(programFolder.path()).mkdir("programmes");
+    QFile file(programFolder.filePath("programmes/path.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Programme]\nName=Path\nStart=1\nStepBack=0\n[Timer settings]\nPDA=20\n"
+               "ExhalationTime=7\n"
+               "[User]\nBeginner=1\n[Switches]\nSounds=0\n[Session]\nUnit=1\nAmount=5\n"
+               "[Lengthening]\nStep=1\nEveryActs=2\nTarget=60\n");
+    file.close();
+    const struct
+    {
+        int base;
+        const char *programme, *lengthening, *left, *rise, *tooShort;
+    } rows[] = {
+        {EnglishBase, "Programme: Path, begins at 0:00:20",
+         "Lengthening: +1 s every 2 acts up to 0:01:00", "Left: 0:04:59",
+         "RAD 0:00:20 → 0:00:21 in 2 acts", "Set a target above the RAD, 0:00:20, to lengthen "
+                                             "the breath."},
+        {RussianBase, "Программа: Path, начало с 0:00:20",
+         "Удлинение: +1 с каждые 2 акта до 0:01:00", "Осталось: 0:04:59",
+         "ПДА 0:00:20 → 0:00:21 через 2 акта",
+         "Чтобы удлинять дыхание, задайте цель больше ПДА, 0:00:20."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.base);
+        window->SetLanguage(row.base);
+        emit window->ProgrammesItem->aboutToShow();
+        QAction* path = nullptr;
+        for (QAction* action : window->ProgrammesItem->actions())
+            if (action->text().remove(u'&') == "Path")
+                path = action;
+        ASSERT_TRUE(path);
+        // Its list told again as it is chosen, the menu makes its items anew.
+        path->trigger();
+        EXPECT_EQ(window->ProgrammeLabel->text(), QString::fromUtf8(row.programme));
+        EXPECT_EQ(window->LengtheningLabel->text(), QString::fromUtf8(row.lengthening));
+        // The picker writes the time of day, as the locale does.
+        EXPECT_EQ(window->PDAPicker->text(),
+                  QLocale(timeLocale).toString(QTime(0, 0, 20), TimeFormat::of(QLocale(timeLocale))
+                                                                    .format()));
+        LengtheningDialog dialog(window->lengthening(), 20,
+                                 TimeFormat::of(QLocale(timeLocale)), row.base, 96, window.get());
+        EXPECT_EQ(dialog.findChild<QLabel*>("TooShort")->text(), QString::fromUtf8(row.tooShort));
+        startOrStop();
+        tick();
+        EXPECT_EQ(window->SessionLabel->text(), QString::fromUtf8(row.left));
+        EXPECT_EQ(window->LengtheningLabel->text(), QString::fromUtf8(row.rise));
+        startOrStop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DurationTexts, testing::Values("C", "en_US", "en_GB", "ru_RU"));
