@@ -9,8 +9,9 @@
 #include "journal/practicedays.h"
 
 namespace {
-// From this column on, the cells hold numbers and durations.
+// The cells of these columns hold numbers and durations; the others, words.
 constexpr int FirstNumberColumn = 3;
+constexpr int LastNumberColumn = 7;
 } // namespace
 
 ExerciseList::ExerciseList(const std::vector<JournalEntry>& entries, QStringList headers,
@@ -58,7 +59,9 @@ QVariant ExerciseList::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(
             Qt::AlignVCenter |
-            (index.column() >= FirstNumberColumn ? Qt::AlignRight : Qt::AlignLeft));
+            (index.column() >= FirstNumberColumn && index.column() <= LastNumberColumn
+                 ? Qt::AlignRight
+                 : Qt::AlignLeft));
     return {};
 }
 

@@ -42,11 +42,14 @@
 
 namespace {
 
-constexpr QSize DesignSize(640, 600);
+// Wide enough for every column of the list whole, a programme's name of some words included.
+constexpr QSize DesignSize(800, 600);
 constexpr int ChartHeight = 300;
 constexpr int Margin = 8;
 // How much of a programme's name its choice shows.
 constexpr int ProgrammeChoiceCharacters = 30;
+// How long a programme's name the list's column is made wide enough for.
+constexpr int ProgrammeColumnCharacters = 20;
 
 // Both value axes are divided alike, so that the one set of grid lines, the minutes', marks the
 // RAD's values as well.
@@ -552,7 +555,10 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
     bool lengthened = false;
     int mostLengthMinutes = 0;
     int mostLengthActs = 0;
+    std::set<QString> programmes;
     for (const JournalEntry& entry : contents.entries) {
+        if (!entry.programme.isEmpty())
+            programmes.insert(entry.programme);
         const int year = entry.start.date().year();
         firstYear = std::min(firstYear, year);
         lastYear = std::max(lastYear, year);
@@ -614,6 +620,11 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
         set.end = ExerciseEnd::Length;
         widest[7] << widened(lengthText(set));
     }
+    // The programmes' names as they are shown, those short enough to stand whole beside the rest;
+    // a longer one gives way at its end, whole in History's choice of programme.
+    for (const QString& programme : programmes)
+        if (const QString shown = shownName(programme); shown.size() <= ProgrammeColumnCharacters)
+            widest[9] << shown;
     for (const ExerciseEnd end :
          {ExerciseEnd::Stop, ExerciseEnd::CueFailure, ExerciseEnd::Close, ExerciseEnd::Length}) {
         JournalEntry ended{};

@@ -213,7 +213,7 @@ constexpr Entry Table[]{
     Entry{20203, "Stop"},
     Entry{20204, "Sound failed"},
     Entry{20205, "Window closed"},
-    Entry{20206, "Length reached"},
+    Entry{20206, "Complete"},
     Entry{20207, "Programme"},
     Entry{20208, "Left out of the charts"},
     Entry{30001, "Пользователь"},
@@ -406,7 +406,7 @@ constexpr Entry Table[]{
     Entry{30203, "Стоп"},
     Entry{30204, "Сбой звука"},
     Entry{30205, "Окно закрыто"},
-    Entry{30206, "Длина достигнута"},
+    Entry{30206, "Завершено"},
     Entry{30207, "Программа"},
     Entry{30208, "Не учитывать на графиках"},
 };

@@ -607,8 +607,8 @@ TEST_F(Journal, AProgrammesLongNameLeavesHistoryItsSize)
     openHistory([&](QDialog* dialog) {
         auto* history = static_cast<HistoryWindow*>(dialog);
         QApplication::processEvents();
-        EXPECT_EQ(history->width(), 640);
-        EXPECT_LE(history->minimumSizeHint().width(), 640);
+        EXPECT_EQ(history->width(), 800);
+        EXPECT_LE(history->minimumSizeHint().width(), 800);
         const int last = history->Programme->count() - 1;
         EXPECT_TRUE(history->Programme->itemText(last).endsWith(QChar(0x2026)));
         EXPECT_LT(history->Programme->itemText(last).size(), 40);
@@ -1121,7 +1121,7 @@ TEST_F(Journal, TheHistoryWindowScalesWithTheWindow)
     pixelsPerInch = 120;
     restart();
     openHistory([](QDialog* dialog) {
-        EXPECT_EQ(dialog->size(), QSize(800, 750));
+        EXPECT_EQ(dialog->size(), QSize(1000, 750));
         EXPECT_EQ(dialog->font().pixelSize(), 14);
         EXPECT_GE(static_cast<HistoryWindow*>(dialog)->ChartView->height(), 375);
     });
