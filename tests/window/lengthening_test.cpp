@@ -492,8 +492,9 @@ TEST_F(Lengthened, TheDialogReadsAsSpokenAndWaitsForATargetAboveTheRad)
             seen = true;
             dialog->show();
             QStringList labels;
+            // As shown: the mark of each label's letter is drawn as its underline.
             for (const QLabel* label : dialog->findChildren<QLabel*>())
-                labels << label->text();
+                labels << QString(label->text()).remove(u'&');
             EXPECT_TRUE(labels.contains(QString::fromUtf8(c.step)))
                 << labels.join('|').toStdString();
             QStringList shown;
