@@ -93,8 +93,7 @@ LengtheningDialog::LengtheningDialog(const Lengthening& current, int radSeconds,
     choices->addWidget(targetLabel, 4, 0);
     choices->addWidget(Target, 4, 1);
     // A target not above the RAD would lengthen nothing: OK waits for one that is, and says why.
-    TooShort = new QLabel(
-        text(LengtheningTargetTooShort).arg(durationText(radSeconds)), this);
+    TooShort = new QLabel(text(LengtheningTargetTooShort).arg(durationText(radSeconds)), this);
     TooShort->setObjectName(QStringLiteral("TooShort"));
     TooShort->setWordWrap(true);
     choices->addWidget(TooShort, 5, 0, 1, 2);

@@ -17,8 +17,7 @@ constexpr int LastNumberColumn = 7;
 ExerciseList::ExerciseList(const std::vector<JournalEntry>& entries, QStringList headers,
                            CellText cellText, RowNote rowNote, QObject* parent)
     : QAbstractTableModel(parent), m_entries(entries), m_order(newestFirst(entries)),
-      m_headers(std::move(headers)), m_cellText(std::move(cellText)),
-      m_rowNote(std::move(rowNote))
+      m_headers(std::move(headers)), m_cellText(std::move(cellText)), m_rowNote(std::move(rowNote))
 {}
 
 const JournalEntry& ExerciseList::entryAt(int row) const
@@ -57,11 +56,10 @@ QVariant ExerciseList::data(const QModelIndex& index, int role) const
     }
     // Numbers line up on their right, words on their left.
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(
-            Qt::AlignVCenter |
-            (index.column() >= FirstNumberColumn && index.column() <= LastNumberColumn
-                 ? Qt::AlignRight
-                 : Qt::AlignLeft));
+        return QVariant::fromValue(Qt::AlignVCenter | (index.column() >= FirstNumberColumn &&
+                                                               index.column() <= LastNumberColumn
+                                                           ? Qt::AlignRight
+                                                           : Qt::AlignLeft));
     return {};
 }
 

@@ -286,8 +286,8 @@ void HistoryWindow::leaveOut(bool leftOut)
     if (const std::optional<EFileError::Reason> failure = writeLeftOut(m_leftOutPath, changed)) {
         // Nothing changes where it could not be kept, and the reader is told why.
         LeftOutBox->setChecked(!leftOut);
-        Note->setText(EFileError(TextOffset::UnableToWrite, m_leftOutPath, *failure)
-                          .messageIn(m_base));
+        Note->setText(
+            EFileError(TextOffset::UnableToWrite, m_leftOutPath, *failure).messageIn(m_base));
         Note->show();
         return;
     }

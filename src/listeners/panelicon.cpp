@@ -18,8 +18,7 @@
 #include "texts/texttable.h"
 
 PanelIcon::PanelIcon(QIcon programIcon, QObject* parent)
-    : QObject(parent), m_programIcon(std::move(programIcon)),
-      m_menu(std::make_unique<QMenu>())
+    : QObject(parent), m_programIcon(std::move(programIcon)), m_menu(std::make_unique<QMenu>())
 {
     m_beginOrStop = m_menu->addAction(QString());
     connect(m_beginOrStop, &QAction::triggered, this, &PanelIcon::beginOrStopRequested);

@@ -79,7 +79,7 @@ QString SessionKeeper::textNow() const
             return text(SessionActsLeft).arg(left);
         // The minutes are up; the act they ended in runs to its end.
         if (left == 0 && m_last)
-            return text(SessionLastAct).arg(last.radSeconds - last.cycleSecond);
+            return text(SessionLastAct).arg(durationText(last.radSeconds - last.cycleSecond));
         return text(SessionTimeLeft).arg(durationText(left));
     }
     switch (m_setting.unit) {

@@ -68,7 +68,8 @@ void BelowMapLine::fit(QLabel* label, int width)
         // Cut in the middle: what a line begins with says what it is of, and its end where a
         // programme begins, both of which read more than the rest of a long name.
         const QFontMetrics metrics(label->font());
-        const int room = width - (label->sizeHint().width() - metrics.horizontalAdvance(label->text()));
+        const int room =
+            width - (label->sizeHint().width() - metrics.horizontalAdvance(label->text()));
         shown = metrics.elidedText(whole, Qt::ElideMiddle, room);
     }
     if (shown != label->text())

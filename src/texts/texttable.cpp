@@ -113,7 +113,7 @@ constexpr Entry Table[]{
     Entry{20090, "Quit"},
     Entry{20091, "Second %1 of the act, RAD %2"},
     Entry{20092, "Total time %1"},
-    Entry{20093, "Last act: %1 s left"},
+    Entry{20093, "Last act: %1 left"},
     Entry{20094, "The session length and the lengthening of the breath, as set in the Setup menu"},
     Entry{20095, "The duration of one respiratory act (RAD): inhalation, exhalation units, "
                  "draw-in"},
@@ -309,7 +309,7 @@ constexpr Entry Table[]{
     Entry{30090, "Выход"},
     Entry{30091, "Секунда %1 акта, ПДА %2"},
     Entry{30092, "Общее время %1"},
-    Entry{30093, "Последний акт: ещё %1 с"},
+    Entry{30093, "Последний акт: ещё %1"},
     Entry{30094, "Длительность занятия и удлинение дыхания, как они заданы в меню «Настройки»"},
     Entry{30095, "Продолжительность одного дыхательного акта (ПДА): вдох, единицы выдоха, "
                  "поджатие живота"},

@@ -121,7 +121,7 @@ inline constexpr int PanelShowWindow = 89;
 inline constexpr int PanelQuit = 90;
 inline constexpr int PanelSecond = 91;
 inline constexpr int PanelTotal = 92;
-// The last act of a session of minutes, once they are up (%1 its seconds left); what the line
+// The last act of a session of minutes, once they are up (%1 how long it has left); what the line
 // below the map and the two pickers are, as their tooltips say.
 inline constexpr int SessionLastAct = 93;
 inline constexpr int BelowMapTip = 94;

@@ -10,7 +10,6 @@
 #include "listeners/lengthener.h"
 #include "texts/texttable.h"
 
-
 // RAD 5 raised by 1 every 2 acts up to 7: each rise asked for on the last second of the second
 // act, as the window applies it at the boundary; the new RAD announced once at the first second
 // of the act it rose for; the rise that lands on the target the last one asked for.

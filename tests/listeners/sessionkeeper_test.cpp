@@ -71,7 +71,7 @@ TEST(SessionKeeper, AfterTheMinutesTheLastActSaysItsSecondsLeft)
     for (int second = 2; second <= 60; ++second)
         keeper.second(clock.next());
     // Second 60 is the act's fourth of seven.
-    EXPECT_EQ(keeper.text(), "Last act: 3 s left");
+    EXPECT_EQ(keeper.text(), "Last act: 0:00:03 left");
     keeper.ended(endedBy(ExerciseEnd::Stop), true);
     EXPECT_EQ(keeper.text(), "Session: 1 min");
     EXPECT_EQ(told.count(), 0);

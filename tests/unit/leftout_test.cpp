@@ -35,8 +35,7 @@ TEST(LeftOut, KnowsAnExerciseByTheMomentItBeganAndPassesOverWhatIsNoMoment)
     EXPECT_TRUE(read.has(begunAt("2027-01-02T07:00:00Z")));
     EXPECT_TRUE(read.has(begunAt("2027-01-03T09:00:00+01:00")));
     EXPECT_FALSE(read.has(begunAt("2027-01-03T08:00:01Z")));
-    EXPECT_EQ(leftOutText(read),
-              "start\n2027-01-02T07:00:00+00:00\n2027-01-03T08:00:00+00:00\n");
+    EXPECT_EQ(leftOutText(read), "start\n2027-01-02T07:00:00+00:00\n2027-01-03T08:00:00+00:00\n");
 
     LeftOut changed = read;
     changed.set(begunAt("2027-01-02T07:00:00Z"), false);

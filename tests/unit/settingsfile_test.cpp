@@ -169,6 +169,32 @@ TEST_F(SettingsFile, TheSessionLengthHasASectionOfItsOwnOnceSetAndKeepsItsNeighb
     EXPECT_EQ(contents(), QByteArray(written).replace("Unit=1", "Unit = 0"));
 }
 
+// The programme in force is kept by name, and whether it was changed by hand since it was chosen
+// beside it; neither is written before a programme has been in force.
+TEST_F(SettingsFile, TheProgrammeInForceIsKeptWithWhetherItWasChangedByHand)
+{
+    write("[User]\nLanguage=0\n");
+    TimerSettings settings = readSettings(path);
+    EXPECT_FALSE(settings.programmeChanged);
+    writeSettings(path, settings);
+    EXPECT_FALSE(contents().contains("Programme"));
+
+    settings.programme = "Evening, long";
+    settings.programmeChanged = true;
+    writeSettings(path, settings);
+    EXPECT_TRUE(contents().contains("Programme=Evening, long\nProgrammeChanged=1\n"))
+        << contents().data();
+    EXPECT_EQ(readSettings(path), settings);
+    // None since: both written so, the changed mark with the programme.
+    settings.programme.clear();
+    settings.programmeChanged = false;
+    writeSettings(path, settings);
+    EXPECT_TRUE(contents().contains("Programme=\nProgrammeChanged=0\n")) << contents().data();
+    // A value that is no number is no change.
+    write("[User]\nProgramme=Evening\nProgrammeChanged=yes\n");
+    EXPECT_FALSE(readSettings(path).programmeChanged);
+}
+
 TEST_F(SettingsFile, AHandEditedFileKeepsEveryByteButTheProgramsOwnValues)
 {
     // `same`: after a close that changes no setting; `changed`: after one with the RAD at 25

@@ -71,9 +71,8 @@ TEST_F(About, ShowsTheFiftySevenLinesOfTheLanguageInForceEachTimeWithTheCurrentV
         {EnglishBase, "Version: " ZELVAN_VERSION, "Description.", "March 22, 1999.",
          "Version 1.4:", "Version " ZELVAN_VERSION ", the current one:",
          "- the session length and the lengthening of the breath;"},
-        {RussianBase, "Версия: " ZELVAN_VERSION, "Описание.", "22 марта 1999 года.",
-         "Версия 1.4:", "Версия " ZELVAN_VERSION ", текущая:",
-         "- длина занятия и удлинение дыхания;"},
+        {RussianBase, "Версия: " ZELVAN_VERSION, "Описание.", "22 марта 1999 года.", "Версия 1.4:",
+         "Версия " ZELVAN_VERSION ", текущая:", "- длина занятия и удлинение дыхания;"},
     };
     for (const Row& row : rows) {
         window->SetLanguage(row.base);

@@ -860,8 +860,8 @@ TEST_F(Journal, HistoryNamesShippedProgrammesInTheLanguageAndLeavesOutWhatTheUse
         EXPECT_TRUE(history->LeftOutBox->isChecked());
         EXPECT_EQ(history->Minutes->at(29), 0.0);
         EXPECT_TRUE(history->Note->isVisibleTo(history));
-        EXPECT_TRUE(history->Note->text().startsWith(QString::fromUtf8("Не удалось записать ") +
-                                                     kept))
+        EXPECT_TRUE(
+            history->Note->text().startsWith(QString::fromUtf8("Не удалось записать ") + kept))
             << history->Note->text().toStdString();
     });
 }
@@ -1151,8 +1151,8 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
         rows = shown->findChild<QTableView*>("Exercises")->model()->rowCount();
         static_cast<QDialog*>(shown)->reject();
     });
-    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile,
-                          journalRequest(journal), nullptr);
+    ShowHistoryFromModule(builtProgramFolder() + "/" + HistoryModuleFile, journalRequest(journal),
+                          nullptr);
     EXPECT_EQ(rows, 1);
 
     // The loader's own reason comes after the path, in the interface's words around it.

@@ -52,7 +52,8 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
         structure(window->MainMenu1->actions()),
         QStringList(
             {"UserItem[BeginnerItem ProfiItem ProgrammesItem[ProgrammeNoneItem - "
-             "ProgrammeSaveChangesItem ProgrammeSaveItem ProgrammeRenameItem ProgrammeDeleteItem] - "
+             "ProgrammeSaveChangesItem ProgrammeSaveItem ProgrammeRenameItem ProgrammeDeleteItem] "
+             "- "
              "HistoryItem]",
              "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem PanelIconItem "
              "SessionItem LengtheningItem LanguageItem[RussianItem EnglishItem]]",

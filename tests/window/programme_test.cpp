@@ -150,9 +150,9 @@ TEST_F(Programmes, ChoosingOneSetsEveryControlAtOnceAndAHandChangeKeepsItMarkedC
     EXPECT_EQ(window->PDAPicker->text(), "0:00:20");
 }
 
-// A person who mutes a night session, or sounds one, has not left their practice: it is journalled under the
-// programme and moves where it ended; after a restart it is still in force, still changed, with
-// the settings as the user left them; Save programme writes the change into it.
+// A person who mutes a night session, or sounds one, has not left their practice: it is journalled
+// under the programme and moves where it ended; after a restart it is still in force, still
+// changed, with the settings as the user left them; Save programme writes the change into it.
 TEST_F(Programmes, AProgrammeChangedByHandIsJournalledKeptAndSavedAsItIs)
 {
     choose("Path");

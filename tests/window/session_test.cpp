@@ -285,9 +285,9 @@ TEST_F(Session, WhatIsLeftIsShownSecondBySecondAndThenThatItIsComplete)
     tick(58);
     EXPECT_TRUE(looksLike("Left: 0:00:01"));
     tick();
-    EXPECT_TRUE(looksLike("Last act: 3 s left")) << "the minute is up, the act runs on";
+    EXPECT_TRUE(looksLike("Last act: 0:00:03 left")) << "the minute is up, the act runs on";
     tick();
-    EXPECT_TRUE(looksLike("Last act: 2 s left"));
+    EXPECT_TRUE(looksLike("Last act: 0:00:02 left"));
     tick(2);
     EXPECT_EQ(window->StartButton->Tag, 0);
     EXPECT_TRUE(looksLike("Session complete"));

@@ -191,8 +191,9 @@ TEST_P(DurationTexts, AreWrittenAsDurationsInEveryLocaleAndLanguage)
     } rows[] = {
         {EnglishBase, "Programme: Path, begins at 0:00:20",
          "Lengthening: +1 s every 2 acts up to 0:01:00", "Left: 0:04:59",
-         "RAD 0:00:20 → 0:00:21 in 2 acts", "Set a target above the RAD, 0:00:20, to lengthen "
-                                             "the breath."},
+         "RAD 0:00:20 → 0:00:21 in 2 acts",
+         "Set a target above the RAD, 0:00:20, to lengthen "
+         "the breath."},
         {RussianBase, "Программа: Path, начало с 0:00:20",
          "Удлинение: +1 с каждые 2 акта до 0:01:00", "Осталось: 0:04:59",
          "ПДА 0:00:20 → 0:00:21 через 2 акта",
@@ -213,10 +214,10 @@ TEST_P(DurationTexts, AreWrittenAsDurationsInEveryLocaleAndLanguage)
         EXPECT_EQ(window->LengtheningLabel->text(), QString::fromUtf8(row.lengthening));
         // The picker writes the time of day, as the locale does.
         EXPECT_EQ(window->PDAPicker->text(),
-                  QLocale(timeLocale).toString(QTime(0, 0, 20), TimeFormat::of(QLocale(timeLocale))
-                                                                    .format()));
-        LengtheningDialog dialog(window->lengthening(), 20,
-                                 TimeFormat::of(QLocale(timeLocale)), row.base, 96, window.get());
+                  QLocale(timeLocale)
+                      .toString(QTime(0, 0, 20), TimeFormat::of(QLocale(timeLocale)).format()));
+        LengtheningDialog dialog(window->lengthening(), 20, TimeFormat::of(QLocale(timeLocale)),
+                                 row.base, 96, window.get());
         EXPECT_EQ(dialog.findChild<QLabel*>("TooShort")->text(), QString::fromUtf8(row.tooShort));
         startOrStop();
         tick();
