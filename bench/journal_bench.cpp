@@ -25,6 +25,16 @@ namespace {
 const QDate Today(2026, 12, 16);
 const TimeFormat BenchTimeFormat(QLocale::c(), QStringLiteral("HH:mm:ss"));
 
+// The History window asked for over the journal at `path`, as the program asks for it.
+HistoryRequest requestFor(const QString& path)
+{
+    return {.journalPath = path,
+            .shippedProgrammes = {},
+            .base = EnglishBase,
+            .pixelsPerInch = 96,
+            .timeFormat = BenchTimeFormat};
+}
+
 JournalEntry exerciseOn(int daysAgo)
 {
     return {QDateTime(Today.addDays(-daysAgo), QTime(7, 30), Qt::OffsetFromUTC, 10800),
@@ -81,7 +91,7 @@ void OpenHistoryWindow(benchmark::State& state)
 {
     const JournalReading reading{parseJournal(journalOf(int(state.range(0))), Today), true};
     for (auto _ : state) {
-        HistoryWindow window(QString(), reading, Today, EnglishBase, 96, BenchTimeFormat);
+        HistoryWindow window(requestFor(QString()), reading, Today);
         benchmark::DoNotOptimize(window.grab());
     }
 }
@@ -110,8 +120,7 @@ void OpenHistory(benchmark::State& state)
     for (auto _ : state) {
         JournalCache fresh;
         JournalCache& cache = again ? kept : fresh;
-        HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96,
-                             BenchTimeFormat);
+        HistoryWindow window(requestFor(path), cache.read(path, Today), Today);
         benchmark::DoNotOptimize(window.grab());
     }
 }
@@ -133,8 +142,7 @@ void HistoryLeavesBehind(benchmark::State& state)
         JournalCache cache;
         long open = 0;
         {
-            HistoryWindow window(path, cache.read(path, Today), Today, EnglishBase, 96,
-                                 BenchTimeFormat);
+            HistoryWindow window(requestFor(path), cache.read(path, Today), Today);
             benchmark::DoNotOptimize(window.grab());
             open = residentKb();
         }

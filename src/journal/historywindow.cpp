@@ -248,23 +248,32 @@ QString HistoryWindow::dateText(QDate day) const
 void HistoryWindow::selectEntries()
 {
     const QVariant chosen = Programme->currentData();
-    if (!chosen.isValid() && m_leftOut.starts.empty()) {
+    if (!chosen.isValid()) {
         m_contents = m_all;
-        m_charted = m_all;
+    } else {
+        // The lines that could not be read belong to no programme, and stay told.
+        m_contents = JournalContents{{}, m_all.skippedLines, {}};
+        for (const JournalEntry& entry : m_all.entries)
+            if (entry.programme == chosen.toString()) {
+                m_contents.weigh(entry);
+                m_contents.entries.push_back(entry);
+            }
+    }
+    chartEntries();
+}
+
+void HistoryWindow::chartEntries()
+{
+    if (m_leftOut.starts.empty()) {
+        m_charted = m_contents;
         return;
     }
-    // The lines that could not be read belong to no programme, and stay told.
-    m_contents = JournalContents{{}, m_all.skippedLines, {}};
-    m_charted = m_contents;
-    for (const JournalEntry& entry : m_all.entries) {
-        if (chosen.isValid() && entry.programme != chosen.toString())
-            continue;
-        m_contents.entries.push_back(entry);
+    m_charted = JournalContents{{}, m_contents.skippedLines, {}};
+    for (const JournalEntry& entry : m_contents.entries)
         if (!m_leftOut.has(entry)) {
             m_charted.weigh(entry);
             m_charted.entries.push_back(entry);
         }
-    }
 }
 
 void HistoryWindow::showProgramme()
@@ -293,9 +302,7 @@ void HistoryWindow::leaveOut(bool leftOut)
     }
     m_leftOut = std::move(changed);
     // The list holds the same exercises; only the charts and the row's look change.
-    const JournalContents listed = m_contents;
-    selectEntries();
-    m_contents = listed;
+    chartEntries();
     chartDays(Range->currentData().toInt(), true);
     showLongestRad();
     m_list->rowChanged(current.row());

@@ -62,8 +62,10 @@ private:
     void chartDays(int days, bool again = false);
     // Shows the exercises of the programme chosen, or all.
     void showProgramme();
-    // The exercises listed, of the programme chosen, and of them those charted.
+    // The exercises listed, of the programme chosen, and of them those charted: all but those
+    // left out.
     void selectEntries();
+    void chartEntries();
     // The exercise of the current row left out of the charts, or taken back in.
     void leaveOut(bool leftOut);
     // The choice follows the current row.

@@ -55,9 +55,13 @@ void BelowMapLine::say(QLabel* label, const QString& text)
 
 int BelowMapLine::wholeWidth(const QLabel* label)
 {
+    // Whole, as nearly always: the label's own measure, which it keeps until its text changes.
+    const QString whole = wholeText(label);
+    if (label->text() == whole)
+        return label->sizeHint().width();
     const QFontMetrics metrics(label->font());
     return label->sizeHint().width() - metrics.horizontalAdvance(label->text()) +
-           metrics.horizontalAdvance(wholeText(label));
+           metrics.horizontalAdvance(whole);
 }
 
 void BelowMapLine::fit(QLabel* label, int width)
@@ -74,9 +78,12 @@ void BelowMapLine::fit(QLabel* label, int width)
     }
     if (shown != label->text())
         label->setText(shown);
-    const bool cut = shown != whole;
-    label->setToolTip(cut ? whole : QString());
-    label->setAccessibleName(cut ? whole : QString());
+    // Set only where they change: a line is arranged at every second's text.
+    const QString told = shown != whole ? whole : QString();
+    if (told != label->toolTip())
+        label->setToolTip(told);
+    if (told != label->accessibleName())
+        label->setAccessibleName(told);
 }
 
 bool BelowMapLine::event(QEvent* event)
