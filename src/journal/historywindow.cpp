@@ -139,7 +139,7 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
     selectEntries();
     // Made with its chart: a view made without one makes a chart of its own, which setChart
     // would then leave to us.
-    ChartView = new QChartView(chartOf(m_charted, today, HistoryDays), this);
+    ChartView = new QChartView(chartOf(charted(), today, HistoryDays), this);
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setMinimumHeight(scaled(ChartHeight));
     ChartView->setRenderHint(QPainter::Antialiasing, false);
@@ -264,11 +264,10 @@ void HistoryWindow::selectEntries()
 
 void HistoryWindow::chartEntries()
 {
-    if (m_leftOut.starts.empty()) {
-        m_charted = m_contents;
-        return;
-    }
+    // Nothing left out, as nearly always: the list's own are charted, and not copied.
     m_charted = JournalContents{{}, m_contents.skippedLines, {}};
+    if (m_leftOut.starts.empty())
+        return;
     for (const JournalEntry& entry : m_contents.entries)
         if (!m_leftOut.has(entry)) {
             m_charted.weigh(entry);
@@ -319,7 +318,7 @@ void HistoryWindow::followCurrentRow()
 void HistoryWindow::showLongestRad()
 {
     LongestRad->clear();
-    if (const auto& longest = m_charted.longestRad)
+    if (const auto& longest = charted().longestRad)
         LongestRad->setText(text(TextOffset::HistoryLongestRad)
                                 .arg(durationText(*longest->longestRad()),
                                      dateText(longest->start.toLocalTime().date())));
@@ -330,13 +329,13 @@ void HistoryWindow::chartDays(int days, bool again)
 {
     if (again || Minutes->count() != days) {
         QChart* old = ChartView->chart();
-        ChartView->setChart(chartOf(m_charted, m_today, days));
+        ChartView->setChart(chartOf(charted(), m_today, days));
         delete old;
     }
     // A screen reader is told what the bars add up to.
     double total = 0;
     int practised = 0;
-    for (const DayMinutes& day : minutesPerDay(m_charted.entries, m_today, days)) {
+    for (const DayMinutes& day : minutesPerDay(charted().entries, m_today, days)) {
         total += day.minutes;
         practised += day.minutes > 0 ? 1 : 0;
     }

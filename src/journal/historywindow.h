@@ -66,6 +66,11 @@ private:
     // left out.
     void selectEntries();
     void chartEntries();
+    // The exercises charted: those listed where none is left out.
+    const JournalContents& charted() const
+    {
+        return m_leftOut.starts.empty() ? m_contents : m_charted;
+    }
     // The exercise of the current row left out of the charts, or taken back in.
     void leaveOut(bool leftOut);
     // The choice follows the current row.
@@ -98,6 +103,7 @@ private:
     // listed, and those charted.
     JournalContents m_all;
     JournalContents m_contents;
+    // Those charted, where any are left out.
     JournalContents m_charted;
     // The list's model, the view's.
     ExerciseList* m_list = nullptr;
