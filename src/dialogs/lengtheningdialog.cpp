@@ -15,10 +15,10 @@
 #include <QTime>
 
 #include "core/duration.h"
-#include "texts/mnemonics.h"
 #include "core/scaling.h"
 #include "dialogs/dialogframe.h"
 #include "panel/timepicker.h"
+#include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
 namespace {

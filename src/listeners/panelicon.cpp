@@ -17,6 +17,11 @@
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
 
+namespace {
+// The longest a menu holds the tooltip back.
+constexpr int MenuHoldsTooltipMs = 30000;
+} // namespace
+
 PanelIcon::PanelIcon(QIcon programIcon, QObject* parent)
     : QObject(parent), m_programIcon(std::move(programIcon)), m_menu(std::make_unique<QMenu>())
 {
@@ -32,16 +37,23 @@ PanelIcon::PanelIcon(QIcon programIcon, QObject* parent)
     m_quit = m_menu->addAction(QString());
     connect(m_quit, &QAction::triggered, this, &PanelIcon::quitRequested);
     // A tooltip set while the menu is open would show over it, the pointer being on the icon:
-    // it waits until the menu closes, and the one showing goes.
+    // it waits until the menu closes, and the one showing goes. A panel that asks for the menu
+    // without ever saying it closed holds it back for a while only.
+    m_menuHeld.setSingleShot(true);
+    m_menuHeld.setInterval(MenuHoldsTooltipMs);
     connect(m_menu.get(), &QMenu::aboutToShow, this, [this] {
-        m_menuOpen = true;
+        m_menuHeld.start();
         QToolTip::hideText();
     });
-    connect(m_menu.get(), &QMenu::aboutToHide, this, [this] {
-        m_menuOpen = false;
-        if (m_textsStale && shown())
-            showTexts();
-    });
+    connect(m_menu.get(), &QMenu::aboutToHide, this, &PanelIcon::menuClosed);
+    connect(&m_menuHeld, &QTimer::timeout, this, &PanelIcon::menuClosed);
+}
+
+void PanelIcon::menuClosed()
+{
+    m_menuHeld.stop();
+    if (m_textsStale && shown())
+        showTexts();
 }
 
 PanelIcon::~PanelIcon()
@@ -215,7 +227,7 @@ void PanelIcon::showPicture()
 void PanelIcon::showTexts()
 {
     using namespace TextOffset;
-    if (m_menuOpen) {
+    if (m_menuHeld.isActive()) {
         m_textsStale = true;
         return;
     }

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "listeners/acticons.h"
 #include "modes/exercise.h"
@@ -111,6 +112,8 @@ private:
     void showTexts();
     // The tooltip sent once the handler that changed a text has run, where it shows a second.
     void textsChanged();
+    // The menu closed, or held the tooltip back as long as it may: what changed meanwhile shows.
+    void menuClosed();
 
     QIcon m_programIcon;
     int m_languageBase = 0;
@@ -139,5 +142,5 @@ private:
     // A text changed since the tooltip was last sent.
     bool m_textsStale = false;
     // While the icon's menu is open, the tooltip is held back.
-    bool m_menuOpen = false;
+    QTimer m_menuHeld;
 };
