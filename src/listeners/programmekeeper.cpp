@@ -213,15 +213,13 @@ bool ProgrammeKeeper::save(const QString& name, ProgrammeStart start, int stepBa
     programme.stepBackSeconds = stepBackSeconds;
     // A new programme, whatever had its name before: it begins where its own exercises end.
     programme.since = wholeSeconds(QDateTime::currentDateTime());
-    const QString path = same ? same->path : newProgrammePath(m_folders.user, name);
-    try {
-        if (!QDir().mkpath(m_folders.user))
-            throw EFileError(TextOffset::UnableToWrite, m_folders.user);
-        writeProgrammeFile(path, programme);
-    } catch (const EFileError& e) {
-        emit told(e.messageIn(m_languageBase));
+    programme.path = same ? same->path : newProgrammePath(m_folders.user, name);
+    if (!QDir().mkpath(m_folders.user)) {
+        emit told(EFileError(TextOffset::UnableToWrite, m_folders.user).messageIn(m_languageBase));
         return false;
     }
+    if (!written(programme))
+        return false;
     readShelf();
     m_notice.clear();
     setInForce(name);
@@ -245,12 +243,8 @@ bool ProgrammeKeeper::saveChanges(Programme which, const Practice& practice)
     saved.practice = practice;
     if (ownRadKept)
         saved.practice.radSeconds = current->practice.radSeconds;
-    try {
-        writeProgrammeFile(saved.path, saved);
-    } catch (const EFileError& e) {
-        emit told(e.messageIn(m_languageBase));
+    if (!written(saved))
         return false;
-    }
     readShelf();
     setInForce(saved.name);
     beginAt(saved, practice);
@@ -265,6 +259,17 @@ void ProgrammeKeeper::beginAt(const Programme& programme, const Practice& shown)
     m_asked.radSeconds = m_startRad;
     if (m_startRad != shown.radSeconds)
         emit startRadChanged(m_startRad);
+}
+
+bool ProgrammeKeeper::written(const Programme& programme)
+{
+    try {
+        writeProgrammeFile(programme.path, programme);
+        return true;
+    } catch (const EFileError& e) {
+        emit told(e.messageIn(m_languageBase));
+        return false;
+    }
 }
 
 const Programme* ProgrammeKeeper::stillThere(const Programme& which)
@@ -307,12 +312,9 @@ bool ProgrammeKeeper::rename(Programme which, const QString& newName)
             return false;
         }
     }
-    try {
-        writeProgrammeFile(renamed.path, renamed);
-    } catch (const EFileError& e) {
+    if (!written(renamed)) {
         if (renamed.path != which.path)
             QFile::rename(renamed.path, which.path);
-        emit told(e.messageIn(m_languageBase));
         return false;
     }
     // Where it ended goes with it; the journal keeps its exercises under the name they had.

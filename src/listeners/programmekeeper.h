@@ -68,8 +68,6 @@ public:
     // The user changed one of a practice's settings by hand, to `practice`: the programme in force
     // stays so, marked as changed, and its next exercise begins at the RAD the user set.
     void setByHand(const Practice& practice);
-    // Whether the practice of the programme in force was changed by hand since it was chosen.
-    bool changed() const { return m_changed; }
     void started();
     void ended(const ExerciseSummary& exercise);
 
@@ -108,6 +106,8 @@ private:
     // Watches the user's folder, or the folder it is to be made in, for another instance's
     // programmes.
     void watchFolders();
+    // `programme` written to its file; false, told, where it cannot be.
+    bool written(const Programme& programme);
     // `which` as its file holds it now, or none, which is told.
     const Programme* stillThere(const Programme& which);
     // Where each programme ended, read on from what is kept as far as the journal says now.

@@ -227,4 +227,7 @@ TEST_P(DurationTexts, AreWrittenAsDurationsInEveryLocaleAndLanguage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DurationTexts, testing::Values("C", "en_US", "en_GB", "ru_RU"));
+INSTANTIATE_TEST_SUITE_P(Locales, DurationTexts, testing::Values("C", "en_US", "en_GB", "ru_RU"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
