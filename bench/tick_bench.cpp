@@ -13,7 +13,7 @@
 #include "app/listeners.h"
 #include "messages/messagebox.h"
 #include "modes/beginnermap.h"
-#include "panel/tagbutton.h"
+#include "widgets/tagbutton.h"
 #include "sound/cueplayer.h"
 #include "window/timer.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/exception.h"
 #include "messages/messagebox.h"
-#include "panel/panelaccessible.h"
+#include "widgets/panelaccessible.h"
 #include "window/controlaccessible.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)

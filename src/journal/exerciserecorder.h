@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "journal/journalwriter.h"
-#include "modes/exercise.h"
+#include "exercise/values.h"
 
 // Listens to the exercise and adds a line to the journal for each one that ends, however it
 // ends. An exercise of less than a second is no exercise. The lines are written off the window's

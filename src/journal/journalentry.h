@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 
-#include "modes/exercise.h"
+#include "exercise/values.h"
 
 // One exercise as the journal keeps it.
 struct JournalEntry

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "modes/breathing.h"
-#include "modes/exercise.h"
+#include "exercise/values.h"
 #include "sound/cue.h"
 
 // Everything either mode decides for one second of the act, worked out once: the gauges'

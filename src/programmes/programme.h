@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
-#include "modes/exercise.h"
-#include "modes/lengthening.h"
-#include "modes/sessionlength.h"
+#include "exercise/values.h"
+#include "lengthening/lengthening.h"
+#include "session/sessionlength.h"
 
 // What an exercise is breathed by, as the window's controls set it: the mode, the RAD and the
 // exhalation period, the session's length, the lengthening of the breath, and the sounds.

@@ -8,8 +8,8 @@
 #include <QLabel>
 
 #include "modes/beginnermap.h"
-#include "panel/gauge.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/timepicker.h"
 #include "window/timer.h"
 
 void TZelvanTimer::BeginnerItemClick(QObject* Sender)
@@ -31,7 +31,7 @@ void TZelvanTimer::BeginnerItemClick(QObject* Sender)
     LightsProc = BeginnerLights;
     SoundProc = BeginnerSounds;
     m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
-    radPickerChanged(PickerChange::Program);
+    radPickerChanged(Exercise::Change::Program);
     if (Sender == BeginnerItem)
         practiceChangedByHand();
 }

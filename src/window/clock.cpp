@@ -13,11 +13,12 @@
 
 #include "core/exception.h"
 #include "messages/messagebox.h"
+#include "exercise/exercise.h"
 #include "modes/modemap.h"
-#include "panel/gauge.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "sound/cuecheck.h"
 #include "sound/cueplayer.h"
 #include "texts/texttable.h"
@@ -33,27 +34,17 @@ void TZelvanTimer::TimerTimer(QObject*)
     showTimeOfDay();
     if (!running())
         return;
-    ++CycleSecond;
-    TotalTime = ElapsedTime(++m_elapsedSeconds);
-    // "Exceeds" rather than "equals RAD + 1": a RAD lowered below the current second during an
-    // exercise starts a new act at the next tick.
-    if (CycleSecond >= PDASeconds + 1) {
-        // The act ends here, and it was whole only if its last second was shown as such: one
-        // whose RAD was raised at that second runs on, and is counted at its new last second.
-        if (m_actEndShown) {
-            ++m_actsCompleted;
-            // Its last second was the one before this.
-            m_radReached = std::max(m_radReached, CycleSecond - 1);
-        }
-        CycleSecond = 1;
+    const Exercise::Step step = m_exercise->step();
+    CycleSecond = m_exercise->cycleSecond();
+    TotalTime = ElapsedTime(m_exercise->elapsedSeconds());
+    if (step.newAct) {
         ClearGauges();
         ClearLights();
         // A RAD asked for at this boundary: the act that begins is breathed at it from its
         // first second, laid out for it as a user's edit would be.
-        if (const std::optional<int> rad = std::exchange(m_radAtNextAct, std::nullopt))
-            setRad(*rad);
+        if (step.radAtNextAct)
+            setRad(*step.radAtNextAct);
     }
-    m_actEndShown = CycleSecond == PDASeconds;
     workOutSecond();
     if (ProgressItem->isChecked())
         ProgressProc();
@@ -66,8 +57,7 @@ void TZelvanTimer::TimerTimer(QObject*)
     // Last, so that a cue that fails stops the exercise after its second has been drawn.
     if (SoundsItem->isChecked())
         SoundProc();
-    tellSecond();
-    if (m_endingAfterSecond)
+    if (m_exercise->shown(m_shownSecond.phase, m_shownSecond.cue))
         StartButtonClick(this);
 }
 
@@ -75,23 +65,6 @@ void TZelvanTimer::workOutSecond()
 {
     m_shownSecond = ModeMap::second(practiceMode(), CycleSecond, PDASeconds, ExhalationSeconds,
                                     Gauge2->MaxValue());
-}
-
-void TZelvanTimer::tellSecond()
-{
-    const ExerciseSecond second{
-        .cycleSecond = CycleSecond,
-        .radSeconds = PDASeconds,
-        .elapsedSeconds = m_elapsedSeconds,
-        .actsCompleted = actsCompleted(),
-        .phase = m_shownSecond.phase,
-        .cue = m_shownSecond.cue,
-    };
-    if (second.phase != m_phase) {
-        m_phase = second.phase;
-        emit phaseChanged(second.phase);
-    }
-    emit secondShown(second);
 }
 
 bool TZelvanTimer::running() const
@@ -105,7 +78,7 @@ void TZelvanTimer::StartButtonClick(QObject*)
         // The last exercise's map stayed drawn for the RAD it ended at; this one is breathed at
         // the RAD the picker shows.
         if (PDAPicker->seconds() != PDASeconds)
-            radPickerChanged(PickerChange::Program);
+            radPickerChanged(Exercise::Change::Program);
         // What the exercise is breathed by is set while stopped.
         for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem})
             item->setEnabled(false);
@@ -113,49 +86,23 @@ void TZelvanTimer::StartButtonClick(QObject*)
         CycleSecond = 0;
         workOutSecond();
         CycleShower->setText(timeText(SecondsToTime(0)));
-        m_elapsedSeconds = 0;
-        TotalTime = ElapsedTime(m_elapsedSeconds);
+        TotalTime = ElapsedTime(0);
         TimeShower->setText(timeText(TotalTime));
         ClearGauges();
         ClearLights();
         if (LightsItem->isChecked())
             light(Lighting::Inhalation);
         StartButton->Tag = 1;
-        m_startedAt = QDateTime::currentDateTime();
-        m_actsCompleted = 0;
-        m_radReached = 0;
-        m_actEndShown = false;
-        m_radAtBegin = m_userRad = PDASeconds;
-        m_programmeAtBegin = m_programme;
-        m_radAtNextAct.reset();
-        m_phase = Lighting::Inhalation;
-        emit exerciseStarted();
-        emit phaseChanged(Lighting::Inhalation);
+        m_exercise->begin(
+            {.mode = practiceMode(), .length = m_sessionLength, .programme = m_programme});
     } else {
         for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem})
             item->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
-        emit exerciseEnded(
-            summary(std::exchange(m_endingAfterSecond, std::nullopt).value_or(ExerciseEnd::Stop)));
+        m_exercise->end();
         returnToUsersRad();
     }
-}
-
-ExerciseSummary TZelvanTimer::summary(ExerciseEnd end) const
-{
-    return {.start = m_startedAt,
-            .mode = practiceMode(),
-            .radSeconds = PDASeconds,
-            .periodSeconds = ExhalationSeconds,
-            .durationSeconds = m_elapsedSeconds,
-            .actsCompleted = actsCompleted(),
-            .end = end,
-            .length = m_sessionLength,
-            .radStartSeconds = m_radAtBegin,
-            // An exercise that ends on an act's last second reaches that act's RAD.
-            .radReachedSeconds = std::max(m_radReached, m_actEndShown ? CycleSecond : 0),
-            .programme = m_programmeAtBegin};
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)
@@ -192,20 +139,8 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
         // one.
         ShowAfterwards(
             [message = e.messageIn(languageBase())] { ShowMessage(MessageKind::Error, message); });
-        m_endingAfterSecond = ExerciseEnd::CueFailure;
+        m_exercise->endAfterThisSecond(ExerciseEnd::CueFailure);
     }
-}
-
-void TZelvanTimer::endAfterThisSecond(ExerciseEnd end)
-{
-    if (!m_endingAfterSecond)
-        m_endingAfterSecond = end;
-}
-
-long long TZelvanTimer::actsCompleted() const
-{
-    // An exercise that ends on an act's last second ends that act whole.
-    return m_actsCompleted + (m_actEndShown ? 1 : 0);
 }
 
 int TZelvanTimer::languageBase() const

@@ -12,7 +12,7 @@
 #include "core/exception.h"
 #include "desktop/closesignals.h"
 #include "messages/messagebox.h"
-#include "panel/tagbutton.h"
+#include "widgets/tagbutton.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
 
@@ -43,7 +43,7 @@ void TZelvanTimer::closeEvent(QCloseEvent* event)
     }
     // A running exercise ends with the window.
     if (running()) {
-        emit exerciseEnded(summary(ExerciseEnd::Close));
+        m_exercise->end(ExerciseEnd::Close);
         returnToUsersRad();
     }
     QMainWindow::closeEvent(event);

@@ -5,9 +5,9 @@
 
 #include <QAccessibleWidget>
 
-#include "listeners/phaseannouncer.h"
-#include "panel/showntextaccessible.h"
-#include "panel/timepicker.h"
+#include "desktop/phaseannouncer.h"
+#include "widgets/showntextaccessible.h"
+#include "widgets/timepicker.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "core/exception.h"
 #include "messages/messagebox.h"
-#include "panel/gauge.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/timepicker.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
 

@@ -10,11 +10,11 @@
 #include <QMenu>
 
 #include "about/about.h"
-#include "panel/lamp.h"
-#include "panel/programmesmenu.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "widgets/lamp.h"
+#include "programmes/programmesmenu.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "sound/cueplayer.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"

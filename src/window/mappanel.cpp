@@ -9,9 +9,9 @@
 #include <QGroupBox>
 
 #include "core/colors.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/mapface.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/mapface.h"
 
 void TZelvanTimer::ClearGauges()
 {

@@ -9,8 +9,8 @@
 #include <QLabel>
 
 #include "modes/profimap.h"
-#include "panel/gauge.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/timepicker.h"
 #include "window/timer.h"
 
 void TZelvanTimer::ProfiItemClick(QObject* Sender)
@@ -30,7 +30,7 @@ void TZelvanTimer::ProfiItemClick(QObject* Sender)
     LightsProc = ProfiLights;
     SoundProc = ProfiSounds;
     m_pdaPickerChange = &TZelvanTimer::PDAChange4Profi;
-    radPickerChanged(PickerChange::Program);
+    radPickerChanged(Exercise::Change::Program);
     if (Sender == ProfiItem)
         practiceChangedByHand();
 }

@@ -6,7 +6,7 @@
 
 #include <QAction>
 
-#include "panel/timepicker.h"
+#include "widgets/timepicker.h"
 
 Practice TZelvanTimer::practice() const
 {
@@ -30,7 +30,7 @@ void TZelvanTimer::applyPractice(const Practice& practice)
         Period->setTimeOfDay(SecondsToTime(practice.periodSeconds));
     }
     PDAPicker->setTimeOfDay(SecondsToTime(practice.radSeconds));
-    radPickerChanged(PickerChange::Program);
+    radPickerChanged(Exercise::Change::Program);
     setSessionLength(practice.length);
     setLengthening(practice.lengthening);
 }
@@ -45,7 +45,7 @@ void TZelvanTimer::setProgrammeRad(int radSeconds)
 {
     if (running())
         return;
-    m_userRad = radSeconds;
+    m_exercise->setUsersRad(radSeconds);
     returnToUsersRad();
 }
 

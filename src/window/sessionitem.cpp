@@ -4,7 +4,7 @@
 // Setup, Session length…: how long the sessions to come last.
 #include "window/timer.h"
 
-#include "dialogs/sessiondialog.h"
+#include "session/sessiondialog.h"
 
 void TZelvanTimer::SessionItemClick(QObject*)
 {

@@ -10,9 +10,9 @@
 #include <QLabel>
 
 #include "core/colors.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/timedisplay.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/timedisplay.h"
 
 namespace {
 

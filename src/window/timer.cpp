@@ -18,13 +18,13 @@
 #include "core/face.h"
 #include "core/scaling.h"
 #include "messages/messagebox.h"
-#include "panel/belowmapline.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/programmesmenu.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "widgets/belowmapline.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "programmes/programmesmenu.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "texts/texttable.h"
 #include "window/activationwatch.h"
 
@@ -59,7 +59,7 @@ template <class Control> Control* place(Control* control, const char* name, cons
 } // namespace
 
 TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services)
+    : QMainWindow(parent), m_services(services), m_exercise(new Exercise(this))
 {
     // The modes' procedures reach the window through this from the first handler on.
     ZelvanTimer = this;
@@ -201,13 +201,13 @@ void TZelvanTimer::createControls()
     PDAPicker = place(new TimePicker(pickerFormat, ParamGroupBox), "PDAPicker", {8, 32, 87, 21});
     PDAPicker->setTimeOfDay(SecondsToTime(10));
     connect(PDAPicker, &TimePicker::edited, this,
-            [this] { radPickerChanged(PickerChange::UsersRad); });
+            [this] { radPickerChanged(Exercise::Change::UsersRad); });
     Period = place(new TimePicker(pickerFormat, ParamGroupBox), "Period", {100, 32, 85, 21});
     Period->setTimeOfDay(SecondsToTime(7));
     Period->setEnabled(false);
     // The period has a picker only in Experienced mode, whose RAD change handler takes both.
     connect(Period, &TimePicker::edited, this,
-            [this] { radPickerChanged(PickerChange::UsersPeriod); });
+            [this] { radPickerChanged(Exercise::Change::UsersPeriod); });
     for (TimePicker* picker : {PDAPicker, Period})
         picker->installEventFilter(this);
     StartButton = place(new TagButton(ParamGroupBox), "StartButton", {58, 66, 83, 25});

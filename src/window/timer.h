@@ -13,8 +13,8 @@
 
 #include "core/timevalue.h"
 #include "modes/breathing.h"
-#include "modes/exercise.h"
-#include "modes/lengthening.h"
+#include "exercise/exercise.h"
+#include "lengthening/lengthening.h"
 #include "modes/modemap.h"
 #include "programmes/programme.h"
 #include "settings/timersettings.h"
@@ -38,14 +38,14 @@ class TimePicker;
 inline const QString ZeroTimeText = QStringLiteral("0:00:00");
 
 // The main window and the exercise it paces. It owns the controls, the one-second timer and
-// the exercise state; the breathing modes decide what each second shows, and the window
-// applies it. The modes reach the window through the global `ZelvanTimer`.
+// the Exercise, which keeps the count; the breathing modes decide what each second shows, and
+// the window applies it. The modes reach the window through the global `ZelvanTimer`.
 //
-// What the window does not draw itself (the journal, the screen-saver hold, any other view)
-// listens to the exercise's signals, connected in one place at creation (the services'
-// connectListeners), and asks for what it wants through signals of its own. A listener that ends
-// the exercise does so through StartButtonClick, as Stop does; only the window's close ends a
-// running exercise without it, telling exerciseEnded itself as the window goes.
+// What the window does not draw itself (the journal, the screen-saver hold, the session, the
+// lengthening, the panel icon) listens to the Exercise's signals and the window's own, wired in
+// one place at creation (the services' connectListeners). A listener that ends the exercise
+// asks the Exercise to end after its second, and the window stops it as Stop does; only the
+// window's close ends a running exercise without Stop, as the window goes.
 class BelowMapLine;
 
 class TZelvanTimer : public QMainWindow
@@ -66,8 +66,9 @@ public:
     static QList<QKeySequence> QuitKeys();
 
     // The exercise state.
+    // As the window shows them: the exercise keeps the count, and the RAD and period in force.
     int CycleSecond = 0;       // the second of the act; 0 from Start until the first tick
-    TimeValue TotalTime = 0;   // one second for each tick since Start, from m_elapsedSeconds
+    TimeValue TotalTime = 0;   // one second for each tick since Start
     int PDASeconds = 0;        // the RAD, in seconds
     int ExhalationSeconds = 0; // the exhalation period, in seconds
     Procedure ProgressProc = nullptr;
@@ -79,6 +80,8 @@ public:
     void StartButtonClick(QObject* Sender);
     // Whether an exercise runs: the Start button's tag, set at Begin and cleared at its end.
     bool running() const;
+    // The exercise the window paces, which everything that follows it listens to.
+    Exercise* exercise() const { return m_exercise; }
     // The interface's language: EnglishBase or RussianBase, as RussianItem's mark says.
     int languageBase() const;
     // The phase's name in the interface language, as a screen reader is told it.
@@ -116,17 +119,10 @@ public:
     void SessionItemClick(QObject* Sender);
     const SessionLength& sessionLength() const { return m_sessionLength; }
     void setSessionLength(const SessionLength& length);
-    // For a listener of secondShown: the exercise ends once this second has been told, with
-    // `end` unless the second already ends it otherwise (a cue that could not be played).
-    void endAfterThisSecond(ExerciseEnd end);
     // Setup, Lengthen the breath…: asks how the breath is lengthened in the exercises to come.
     void LengtheningItemClick(QObject* Sender);
     const Lengthening& lengthening() const { return m_lengthening; }
     void setLengthening(const Lengthening& lengthening);
-    // For a listener: the act that follows the one running is breathed at `radSeconds` from its
-    // first second, as if the user had set it in the RAD picker at the boundary; nothing
-    // withdraws one asked for.
-    void setRadAtNextAct(std::optional<int> radSeconds);
 
     // The programmes: the practice the controls set now, set all at once as if by hand (while
     // stopped); the programme in force, by name, empty for none, and whether it was changed by
@@ -214,20 +210,6 @@ public:
     QTimer* Timer = nullptr;
 
 signals:
-    // Each after the steps it reports, in this order within a handler.
-    // Begin: the exercise is at second 0, its inhalation lamp lit.
-    void exerciseStarted();
-    // The lit phase changed: at Begin, and on a tick whose second lights another lamp. It is
-    // told whether or not the lamps are switched on.
-    void phaseChanged(Lighting phase);
-    // A tick of a running exercise has shown its second, after the tick's phaseChanged; only
-    // the end of an exercise whose cue failed that second comes after it, so that a listener may
-    // end the exercise on it.
-    void secondShown(const ExerciseSecond& second);
-    // Stop, a cue that could not be played, or the window closing while it ran.
-    void exerciseEnded(const ExerciseSummary& exercise);
-    // The RAD in force changed, by the user's edit or by the program, running or not.
-    void radChanged(int radSeconds, bool byUser);
     // History is about to read the journal: what an exercise just ended still writes goes in
     // first, where that takes only a moment.
     void journalWanted();
@@ -288,27 +270,13 @@ private:
     PracticeMode practiceMode() const;
     // Asks the mode for the current second.
     void workOutSecond();
-    // Who changed what the RAD picker's change handler takes in.
-    enum class PickerChange {
-        // The user, in the RAD picker: the RAD is theirs, even where it stays as it was.
-        UsersRad,
-        // The user, in the period picker: the RAD changes only where the period forces it.
-        UsersPeriod,
-        // The program: a rise, or the user's own RAD taken up again.
-        Program,
-    };
     // Runs the RAD picker's change handler, and tells what it did to the RAD.
-    void radPickerChanged(PickerChange change);
+    void radPickerChanged(Exercise::Change change);
     // The RAD the user set last, as the mode keeps it with the period in force.
     int usersRad() const;
     // The exercise has ended: the picker shows the user's RAD again, which the next exercise
     // begins at. The map stays as the last second left it, drawn for the RAD it was breathed at.
     void returnToUsersRad();
-    // Tells the listeners the second just shown, and the phase when it changed.
-    void tellSecond();
-    ExerciseSummary summary(ExerciseEnd end) const;
-    // The acts gone through to their last second, an act ending on the second shown included.
-    long long actsCompleted() const;
     QString timeText(TimeValue value) const;
     // The caption shows the time of day, and nothing else.
     void showTimeOfDay();
@@ -323,44 +291,23 @@ private:
     WindowServices m_services;
     // The RAD picker's change handler: the current mode's.
     ChangeHandler m_pdaPickerChange = &TZelvanTimer::PDAChange4Beginner;
-    // The ticks since Start; TotalTime is derived from it.
-    long long m_elapsedSeconds = 0;
-    // What the exercise's signals report besides the fields above: when it began, the acts
-    // that a new act followed after their last second was shown, whether the second shown last
-    // was an act's last, and the phase last told.
-    QDateTime m_startedAt;
-    long long m_actsCompleted = 0;
-    // The longest RAD of those acts.
-    int m_radReached = 0;
-    bool m_actEndShown = false;
-    Lighting m_phase = Lighting::Inhalation;
-    ModeSecond m_shownSecond;
-    // An end decided within this tick (a cue that could not be played): the exercise stops so,
-    // once the second has been told. The next stop is a Stop otherwise.
-    std::optional<ExerciseEnd> m_endingAfterSecond;
     // The length of the sessions to come, kept in the settings.
     SessionLength m_sessionLength;
-    // How the breath is lengthened in the exercises to come, kept in the settings; the RAD the
-    // running one began at, and the one its next act is to be breathed at.
+    // How the breath is lengthened in the exercises to come, kept in the settings.
     Lengthening m_lengthening;
     // The lengthening's keys are written back as the file had them, the lengthening being off
     // as read: set again only by a lengthening the user sets.
     bool m_keepLengtheningKeys = false;
-    int m_radAtBegin = 0;
-    std::optional<int> m_radAtNextAct;
-    // The RAD the user set last: the program's rises belong to the exercise, and the picker
-    // returns to this one when it ends; it is the one kept in the settings. A period edit is not
-    // a RAD edit and leaves it as it is.
-    int m_userRad = 0;
+    // The exercise's own, and what the mode decided for the second it shows.
+    Exercise* m_exercise = nullptr;
+    ModeSecond m_shownSecond;
     // The resolution the window was laid out for at creation.
     int m_pixelsPerInch = 96;
     QWidget* m_client = nullptr;
     BelowMapLine* m_belowMap = nullptr;
-    // The programme in force, whether it was changed by hand, and the one the running exercise
-    // began under.
+    // The programme in force, and whether it was changed by hand.
     QString m_programme;
     bool m_programmeChanged = false;
-    QString m_programmeAtBegin;
     bool m_placed = false;
 };
 

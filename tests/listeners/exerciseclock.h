@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "modes/exercise.h"
+#include "exercise/values.h"
 
 // The seconds an exercise tells its listeners, as the window counts them: an act of `rad`
 // seconds after another, the acts counted at their last second. A RAD set in between takes

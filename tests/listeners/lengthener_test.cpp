@@ -7,7 +7,7 @@
 
 #include "../common/printqstring.h"
 #include "exerciseclock.h"
-#include "listeners/lengthener.h"
+#include "lengthening/lengthener.h"
 #include "texts/texttable.h"
 
 // RAD 5 raised by 1 every 2 acts up to 7: each rise asked for on the last second of the second

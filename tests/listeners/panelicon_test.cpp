@@ -11,7 +11,7 @@
 
 #include "../common/printqstring.h"
 #include "exerciseclock.h"
-#include "listeners/panelicon.h"
+#include "panelicon/panelicon.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "../common/filesizelimit.h"
 #include "../common/printqstring.h"
 #include "journal/journalformat.h"
-#include "listeners/programmekeeper.h"
+#include "programmes/programmekeeper.h"
 #include "programmes/endsfile.h"
 #include "programmes/programmefile.h"
 #include "texts/texttable.h"

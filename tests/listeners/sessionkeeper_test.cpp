@@ -7,7 +7,7 @@
 
 #include "../common/printqstring.h"
 #include "exerciseclock.h"
-#include "listeners/sessionkeeper.h"
+#include "session/sessionkeeper.h"
 #include "texts/texttable.h"
 
 namespace {

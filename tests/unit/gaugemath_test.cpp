@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "panel/gaugemath.h"
+#include "widgets/gaugemath.h"
 
 namespace {
 

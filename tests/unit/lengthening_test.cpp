@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../common/testname.h"
-#include "modes/lengthening.h"
+#include "lengthening/lengthening.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "about/aboutdialog.h"
 #include "about/bevelpanel.h"
-#include "panel/tagbutton.h"
+#include "widgets/tagbutton.h"
 #include "texts/texttable.h"
 
 namespace {

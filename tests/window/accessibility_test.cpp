@@ -11,12 +11,12 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "listeners/phaseannouncer.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "desktop/phaseannouncer.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "texts/texttable.h"
 #include "windowfixture.h"
 

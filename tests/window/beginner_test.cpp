@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "core/colors.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "window/beginner.h"
 
 namespace {

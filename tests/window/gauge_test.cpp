@@ -10,7 +10,7 @@
 
 #include "core/exception.h"
 #include "core/colors.h"
-#include "panel/gauge.h"
+#include "widgets/gauge.h"
 
 namespace {
 

@@ -38,9 +38,9 @@
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
 #include "journal/journalwriter.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -21,13 +21,13 @@
 #include <QTime>
 #include <QTimer>
 
-#include "dialogs/lengtheningdialog.h"
-#include "listeners/phaseannouncer.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/tagbutton.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "lengthening/lengtheningdialog.h"
+#include "desktop/phaseannouncer.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "windowfixture.h"
 
 namespace {
@@ -80,10 +80,10 @@ TEST_P(LengtheningRuns, EachActIsDrawnAsAnActOfItsOwnRad)
     std::vector<MapLook> looks;
     QStringList rises;
     QStringList heard;
-    QObject::connect(window.get(), &TZelvanTimer::radChanged, [&](int rad, bool byUser) {
+    QObject::connect(window->exercise(), &Exercise::radChanged, [&](int rad, bool byUser) {
         rises << QStringLiteral("%1%2").arg(rad).arg(byUser ? " by the user" : "");
     });
-    QObject::connect(window.get(), &TZelvanTimer::secondShown, [&](const ExerciseSecond& s) {
+    QObject::connect(window->exercise(), &Exercise::secondShown, [&](const ExerciseSecond& s) {
         seconds.emplace_back(s.radSeconds, s.cycleSecond);
         // The picker shows the RAD in force.
         EXPECT_EQ(window->PDAPicker->seconds(), s.radSeconds);
@@ -218,7 +218,7 @@ TEST_F(Lengthened, ASessionOfActsOrMinutesEndsOnTheLastSecondOfAWholeAct)
           Case{{SessionLength::Unit::Minutes, 1}, 20, {10, 1, 40}, 20 + 30 + 40, 3, 40}}) {
         restart();
         std::vector<ExerciseSummary> ended;
-        QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+        QObject::connect(window->exercise(), &Exercise::ended,
                          [&](const ExerciseSummary& e) { ended.push_back(e); });
         userSets(window->PDAPicker, c.rad);
         window->setLengthening(c.lengthening);
@@ -312,7 +312,7 @@ TEST_F(Lengthened, APeriodEditLeavesTheLengtheningGoingOnAndTheUsersRad)
     userSets(window->PDAPicker, 6);
     window->setLengthening({1, 1, 20});
     std::vector<ExerciseSummary> ended;
-    QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+    QObject::connect(window->exercise(), &Exercise::ended,
                      [&](const ExerciseSummary& e) { ended.push_back(e); });
     startOrStop();
     tick(6);
@@ -351,7 +351,7 @@ TEST_F(Lengthened, ARiseOntoTheTargetIsTheLast)
     userSets(window->PDAPicker, 10);
     window->setLengthening({2, 1, 12});
     QStringList rises;
-    QObject::connect(window.get(), &TZelvanTimer::radChanged,
+    QObject::connect(window->exercise(), &Exercise::radChanged,
                      [&](int rad, bool) { rises << QString::number(rad); });
     startOrStop();
     tick(10);

@@ -18,11 +18,11 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
-#include "panel/gauge.h"
-#include "panel/tagbutton.h"
-#include "panel/programmesmenu.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/tagbutton.h"
+#include "programmes/programmesmenu.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "texts/texttable.h"
 
 namespace {

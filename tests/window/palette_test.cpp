@@ -11,9 +11,9 @@
 #include <QStyle>
 
 #include "core/colors.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/mapface.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/mapface.h"
 #include "windowfixture.h"
 
 namespace {

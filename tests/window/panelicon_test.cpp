@@ -13,10 +13,10 @@
 
 #include "about/programpicture.h"
 #include "core/colors.h"
-#include "listeners/acticons.h"
-#include "listeners/panelicon.h"
-#include "listeners/phasepicture.h"
-#include "panel/tagbutton.h"
+#include "panelicon/acticons.h"
+#include "panelicon/panelicon.h"
+#include "panelicon/phasepicture.h"
+#include "widgets/tagbutton.h"
 #include "texts/texttable.h"
 
 namespace {

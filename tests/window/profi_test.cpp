@@ -7,10 +7,10 @@
 #include <QLabel>
 
 #include "core/colors.h"
-#include "panel/gauge.h"
-#include "panel/lamp.h"
-#include "panel/tagbutton.h"
-#include "panel/timepicker.h"
+#include "widgets/gauge.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timepicker.h"
 #include "window/beginner.h"
 #include "window/profi.h"
 

@@ -21,14 +21,14 @@
 #include <QTimer>
 
 #include "../common/printqstring.h"
-#include "dialogs/lengtheningdialog.h"
-#include "dialogs/programmedialog.h"
-#include "dialogs/sessiondialog.h"
+#include "lengthening/lengtheningdialog.h"
+#include "programmes/programmedialog.h"
+#include "session/sessiondialog.h"
 #include "sound/cuecheck.h"
-#include "modes/lengthening.h"
-#include "panel/programmesmenu.h"
-#include "panel/tagbutton.h"
-#include "panel/timepicker.h"
+#include "lengthening/lengthening.h"
+#include "programmes/programmesmenu.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timepicker.h"
 #include "programmes/endsfile.h"
 #include "windowfixture.h"
 

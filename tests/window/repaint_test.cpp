@@ -10,8 +10,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "panel/lamp.h"
-#include "panel/timedisplay.h"
+#include "widgets/lamp.h"
+#include "widgets/timedisplay.h"
 
 namespace {
 

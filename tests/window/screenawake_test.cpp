@@ -9,7 +9,7 @@
 #include <QDBusObjectPath>
 #include <QTest>
 
-#include "panel/tagbutton.h"
+#include "widgets/tagbutton.h"
 
 namespace {
 

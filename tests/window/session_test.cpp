@@ -14,14 +14,14 @@
 #include <QTest>
 
 #include "../common/testname.h"
-#include "dialogs/lengtheningdialog.h"
-#include "dialogs/sessiondialog.h"
+#include "lengthening/lengtheningdialog.h"
+#include "session/sessiondialog.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
-#include "panel/tagbutton.h"
-#include "panel/timepicker.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timepicker.h"
 #include "texts/texttable.h"
 #include "windowfixture.h"
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+        QObject::connect(window->exercise(), &Exercise::ended,
                          [this](const ExerciseSummary& exercise) { ended.push_back(exercise); });
     }
 

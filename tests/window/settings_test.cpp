@@ -10,9 +10,9 @@
 
 #include "core/colors.h"
 #include "journal/journalfile.h"
-#include "panel/lamp.h"
-#include "panel/tagbutton.h"
-#include "panel/timepicker.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timepicker.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
 

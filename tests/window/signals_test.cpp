@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "modes/exercise.h"
-#include "panel/tagbutton.h"
+#include "exercise/values.h"
+#include "widgets/tagbutton.h"
 #include "sound/cuecheck.h"
 #include "texts/texttable.h"
 
@@ -55,12 +55,11 @@ protected:
     }
     void listen()
     {
-        QObject::connect(window.get(), &TZelvanTimer::exerciseStarted,
-                         [this] { told << "started"; });
-        QObject::connect(window.get(), &TZelvanTimer::phaseChanged, [this](Lighting phase) {
+        QObject::connect(window->exercise(), &Exercise::started, [this] { told << "started"; });
+        QObject::connect(window->exercise(), &Exercise::phaseChanged, [this](Lighting phase) {
             told << QStringLiteral("phase %1").arg(phaseName(phase));
         });
-        QObject::connect(window.get(), &TZelvanTimer::secondShown,
+        QObject::connect(window->exercise(), &Exercise::secondShown,
                          [this](const ExerciseSecond& second) {
                              seconds.push_back(second);
                              told << QStringLiteral("second %1/%2 at %3, %4 acts")
@@ -69,7 +68,7 @@ protected:
                                          .arg(second.elapsedSeconds)
                                          .arg(second.actsCompleted);
                          });
-        QObject::connect(window.get(), &TZelvanTimer::exerciseEnded,
+        QObject::connect(window->exercise(), &Exercise::ended,
                          [this](const ExerciseSummary& exercise) {
                              ended.push_back(exercise);
                              told << QStringLiteral("ended by %1 after %2 s, %3 acts")

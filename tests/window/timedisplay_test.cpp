@@ -9,7 +9,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 
-#include "panel/timedisplay.h"
+#include "widgets/timedisplay.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <QLabel>
 
 #include "core/scaling.h"
-#include "dialogs/lengtheningdialog.h"
-#include "panel/programmesmenu.h"
-#include "panel/timedisplay.h"
-#include "panel/timepicker.h"
+#include "lengthening/lengtheningdialog.h"
+#include "programmes/programmesmenu.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 #include "windowfixture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "core/colors.h"
 #include "journal/history.h"
 #include "journal/journalwriter.h"
-#include "panel/lamp.h"
-#include "panel/tagbutton.h"
-#include "panel/timepicker.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timepicker.h"
 
 void WindowTest::SetUp()
 {

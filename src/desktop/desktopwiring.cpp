@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "desktop/desktopwiring.h"
+
+#include "desktop/phaseannouncer.h"
+#include "desktop/screenawake.h"
+#include "desktop/xlibbacklog.h"
+#include "exercise/exercise.h"
+#include "window/timer.h"
+
+void connectDesktop(TZelvanTimer& window)
+{
+    // The user breathes by the window, often for many minutes without touching a key.
+    auto* screenAwake = new ScreenAwake(&window);
+    const Exercise* exercise = window.exercise();
+    QObject::connect(exercise, &Exercise::started, screenAwake, &ScreenAwake::hold);
+    QObject::connect(exercise, &Exercise::ended, screenAwake,
+                     [screenAwake](const ExerciseSummary& ended) {
+                         // When the program is about to end, the release is sent before it does.
+                         screenAwake->release(ended.end == ExerciseEnd::Close);
+                     });
+    // The caption shows the time of day, so it changes every second for as long as the window
+    // lives.
+    new XlibBacklog(&window);
+}
+
+PhaseAnnouncer* connectAnnouncer(TZelvanTimer& window)
+{
+    auto* announcer = new PhaseAnnouncer(window.clientArea());
+    QObject::connect(
+        window.exercise(), &Exercise::phaseChanged, announcer,
+        [&window, announcer](Lighting phase) { announcer->announce(window.phaseName(phase)); });
+    return announcer;
+}
