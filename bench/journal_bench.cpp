@@ -37,17 +37,14 @@ HistoryRequest requestFor(const QString& path)
 
 JournalEntry exerciseOn(int daysAgo)
 {
-    return {QDateTime(Today.addDays(-daysAgo), QTime(7, 30), Qt::OffsetFromUTC, 10800),
-            PracticeMode::Beginner,
-            10,
-            7,
-            600,
-            60,
-            {},
+    return {{.start = QDateTime(Today.addDays(-daysAgo), QTime(7, 30), Qt::OffsetFromUTC, 10800),
+             .radSeconds = 10,
+             .periodSeconds = 7,
+             .durationSeconds = 600,
+             .actsCompleted = 60},
             ExerciseEnd::Stop,
             10,
-            10,
-            {}};
+            10};
 }
 
 // `lines` exercises, two a day, the latest today.

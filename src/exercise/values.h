@@ -40,8 +40,8 @@ struct ExerciseSecond
 // or the session length reached.
 enum class ExerciseEnd { Stop, CueFailure, Close, Length };
 
-// An exercise from Begin to its end.
-struct ExerciseSummary
+// What an exercise was, as it is told at its end and as the journal keeps it.
+struct ExerciseFacts
 {
     // When Begin was pressed, in the local time of that moment.
     QDateTime start;
@@ -51,18 +51,26 @@ struct ExerciseSummary
     int periodSeconds = 0;
     // The total time shown when it ended.
     long long durationSeconds = 0;
+    // The respiratory acts it went through to their last second.
     long long actsCompleted = 0;
-    ExerciseEnd end = ExerciseEnd::Stop;
     // The session length set when it began.
     SessionLength length;
+    // The programme in force when it began, by name; empty for none.
+    QString programme;
+
+    bool operator==(const ExerciseFacts&) const = default;
+};
+
+// An exercise from Begin to its end.
+struct ExerciseSummary : ExerciseFacts
+{
+    ExerciseEnd end = ExerciseEnd::Stop;
     // The RAD when it began: another than at its end where the breath was lengthened, or the
     // user changed it.
     int radStartSeconds = 0;
     // The longest RAD at which it went through a whole act; 0 when it went through none. A RAD
     // set, or risen to, but never breathed to an act's last second is not reached.
     int radReachedSeconds = 0;
-    // The programme in force when it began, by name; empty for none.
-    QString programme;
 
     bool operator==(const ExerciseSummary&) const = default;
 };

@@ -484,7 +484,7 @@ QString HistoryWindow::cellText(const JournalEntry& entry, int column) const
     case 5:
         return durationText(entry.durationSeconds);
     case 6:
-        return QString::number(entry.acts);
+        return QString::number(entry.actsCompleted);
     case 7:
         return lengthText(entry);
     case 8:
@@ -571,7 +571,7 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
         most.radSeconds = std::max(most.radSeconds, entry.radSeconds);
         most.periodSeconds = std::max(most.periodSeconds, entry.periodSeconds);
         most.durationSeconds = std::max(most.durationSeconds, entry.durationSeconds);
-        most.acts = std::max(most.acts, entry.acts);
+        most.actsCompleted = std::max(most.actsCompleted, entry.actsCompleted);
         mostRadAtStart = std::max(mostRadAtStart, entry.radAtStart());
         lengthened = lengthened || entry.radAtStart() != entry.radSeconds;
         int& length =
@@ -607,7 +607,7 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
                              durationText(most.radSeconds));
     widest[4] << widened(durationText(most.periodSeconds));
     widest[5] << widened(durationText(most.durationSeconds));
-    widest[6] << widened(QString::number(most.acts));
+    widest[6] << widened(QString::number(most.actsCompleted));
     // Each plural form, with as many digits as the most acts set, and the mark of a length
     // reached: 21, 22 and 25 acts read "акт", "акта", "актов".
     if (mostLengthActs > 0) {

@@ -10,21 +10,11 @@
 
 #include "exercise/values.h"
 
-// One exercise as the journal keeps it.
-struct JournalEntry
+// One exercise as the journal keeps it: what the exercise told at its end, less what a line
+// written before the journal kept it does not say.
+struct JournalEntry : ExerciseFacts
 {
-    // When it began, in the local time of that moment, with that time's offset from UTC.
-    QDateTime start;
-    PracticeMode mode = PracticeMode::Beginner;
-    int radSeconds = 0;
-    int periodSeconds = 0;
-    // The total time shown when it ended.
-    long long durationSeconds = 0;
-    // The respiratory acts it went through to their last second.
-    long long acts = 0;
-    // The session length set, and how it ended; a line written before the journal kept them
-    // has neither.
-    SessionLength length;
+    // How it ended; a line written before the journal kept it (and its length) has none.
     std::optional<ExerciseEnd> end;
     // The RAD when it began; a line written before the journal kept it has none, and was not
     // lengthened.
@@ -32,9 +22,6 @@ struct JournalEntry
     // The longest RAD at which a whole act of it was breathed, 0 for none; a line written before
     // the journal kept it has none.
     std::optional<int> radReachedSeconds;
-    // The name of the programme in force at the start; empty for none, and of a line written
-    // before the journal kept it.
-    QString programme;
 
     int radAtStart() const { return radStartSeconds.value_or(radSeconds); }
     // The longest RAD at which it went through a whole act, if it went through one. Of a line
@@ -42,7 +29,7 @@ struct JournalEntry
     std::optional<int> longestRad() const
     {
         const int reached =
-            radReachedSeconds.value_or(acts > 0 ? std::max(radSeconds, radAtStart()) : 0);
+            radReachedSeconds.value_or(actsCompleted > 0 ? std::max(radSeconds, radAtStart()) : 0);
         return reached > 0 ? std::optional<int>(reached) : std::nullopt;
     }
 
@@ -52,16 +39,9 @@ struct JournalEntry
     // began, so that the line reads as the user's own clock did.
     static JournalEntry of(const ExerciseSummary& exercise)
     {
-        return {exercise.start.toOffsetFromUtc(exercise.start.offsetFromUtc()),
-                exercise.mode,
-                exercise.radSeconds,
-                exercise.periodSeconds,
-                exercise.durationSeconds,
-                exercise.actsCompleted,
-                exercise.length,
-                exercise.end,
-                exercise.radStartSeconds,
-                exercise.radReachedSeconds,
-                exercise.programme};
+        JournalEntry entry{exercise, exercise.end, exercise.radStartSeconds,
+                           exercise.radReachedSeconds};
+        entry.start = exercise.start.toOffsetFromUtc(exercise.start.offsetFromUtc());
+        return entry;
     }
 };

@@ -104,7 +104,7 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
     entry.radSeconds = *rad;
     entry.periodSeconds = *period;
     entry.durationSeconds = *duration;
-    entry.acts = *acts;
+    entry.actsCompleted = *acts;
     if (fields.count >= EndedFields) {
         const auto end = std::find_if(EndNames.begin(), EndNames.end(),
                                       [&](const auto& name) { return name.second == field[7]; });
@@ -164,7 +164,7 @@ std::string journalLine(const JournalEntry& entry)
     line += ',';
     line += entry.mode == PracticeMode::Experienced ? ExperiencedName : BeginnerName;
     const long long numbers[] = {entry.radSeconds, entry.periodSeconds, entry.durationSeconds,
-                                 entry.acts};
+                                 entry.actsCompleted};
     for (long long number : numbers) {
         line += ',';
         line += std::to_string(number);

@@ -8,7 +8,7 @@
 void takeInEnds(ProgrammeEnds& ends, const std::vector<JournalEntry>& entries)
 {
     for (const JournalEntry& entry : entries) {
-        if (entry.programme.isEmpty() || entry.acts < 1)
+        if (entry.programme.isEmpty() || entry.actsCompleted < 1)
             continue;
         const auto last = ends.find(entry.programme);
         if (last != ends.end() && entry.start < last->second.began)

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 
 #include "../common/printqstring.h"
-#include "exerciseclock.h"
+#include "breathedexercise.h"
 #include "lengthening/lengthener.h"
 #include "texts/texttable.h"
 
@@ -22,9 +22,14 @@ TEST(Lengthener, AsksForEachRiseAtTheActsLastSecondUpToTheTarget)
     QSignalSpy rises(&lengthener, &Lengthener::riseRequested);
     QSignalSpy told(&lengthener, &Lengthener::announce);
 
+    BreathedExercise breathed(5);
+    // As the window wires them: the exercise tells the RAD it lays out, and takes each rise.
+    QObject::connect(&breathed.exercise, &Exercise::radChanged, &lengthener,
+                     &Lengthener::radChanged);
+    QObject::connect(&lengthener, &Lengthener::riseRequested, &breathed.exercise,
+                     [&](int rise) { breathed.exercise.setRadAtNextAct(rise); });
     lengthener.started(5);
     EXPECT_EQ(lengthener.text(), "RAD 0:00:05 → 0:00:06 in 2 acts");
-    ExerciseClock clock(5);
     struct Row
     {
         int second;
@@ -41,17 +46,9 @@ TEST(Lengthener, AsksForEachRiseAtTheActsLastSecondUpToTheTarget)
         {36, 2, "RAD 0:00:07, target reached"},
     };
     int second = 0;
-    qsizetype risesTaken = 0;
     for (const Row& row : rows) {
         while (second < row.second) {
-            // As the window does at the boundary: the picker takes the rise and tells it, and
-            // the next act is drawn at it from its first second.
-            if (rises.count() > risesTaken) {
-                const int rise = rises.at(risesTaken++).at(0).toInt();
-                clock.setRadAtNextAct(rise);
-                lengthener.radChanged(rise, false);
-            }
-            lengthener.second(clock.next());
+            lengthener.second(breathed.next());
             ++second;
         }
         EXPECT_EQ(rises.count(), row.rises) << "second " << row.second;
@@ -78,9 +75,9 @@ TEST(Lengthener, AUsersRadWithdrawsTheRiseAndTheLengtheningAsksAgainFromIt)
     QSignalSpy rises(&lengthener, &Lengthener::riseRequested);
     QSignalSpy withdrawn(&lengthener, &Lengthener::riseWithdrawn);
     lengthener.started(6);
-    ExerciseClock clock(6);
+    BreathedExercise breathed(6);
     for (int second = 1; second <= 6; ++second)
-        lengthener.second(clock.next());
+        lengthener.second(breathed.next());
     ASSERT_EQ(rises.count(), 1);
     EXPECT_EQ(rises.at(0).at(0).toInt(), 8);
 

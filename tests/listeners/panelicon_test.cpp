@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "../common/printqstring.h"
-#include "exerciseclock.h"
+#include "breathedexercise.h"
 #include "panelicon/panelicon.h"
 #include "texts/texttable.h"
 
@@ -80,14 +80,14 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
     auto* tray = icon.findChild<QSystemTrayIcon*>();
     ASSERT_NE(tray, nullptr);
     icon.started(10);
-    ExerciseClock clock(10);
+    BreathedExercise breathed(10);
 
     icon.setSessionText("Acts left: 3");
-    icon.second(clock.next());
+    icon.second(breathed.next());
     EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 1 of the act, RAD 0:00:10\nTotal time 0:00:01\n"
                                "Acts left: 3");
 
-    icon.second(clock.next());
+    icon.second(breathed.next());
     icon.setSessionText("Acts left: 2");
     icon.setLengtheningText("RAD 0:00:10 → 0:00:11 in 2 acts");
     EXPECT_TRUE(QTest::qWaitFor([tray] { return tray->toolTip().endsWith("in 2 acts"); }));
@@ -96,7 +96,7 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
     // While the menu is open the tooltip waits, so that it never covers the menu's items; it
     // catches up as the menu closes.
     emit tray->contextMenu()->aboutToShow();
-    icon.second(clock.next());
+    icon.second(breathed.next());
     icon.setSessionText("Acts left: 1");
     QCoreApplication::processEvents();
     EXPECT_TRUE(tray->toolTip().contains("Second 2 of the act")) << tray->toolTip().toStdString();

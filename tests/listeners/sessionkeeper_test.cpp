@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 
 #include "../common/printqstring.h"
-#include "exerciseclock.h"
+#include "breathedexercise.h"
 #include "session/sessionkeeper.h"
 #include "texts/texttable.h"
 
@@ -36,9 +36,9 @@ TEST(SessionKeeper, AsksForTheEndOnTheLastSecondOfTheLastActAndSaysWhatIsLeft)
 
     keeper.started();
     EXPECT_EQ(keeper.text(), "Acts left: 3");
-    ExerciseClock clock(5);
+    BreathedExercise breathed(5);
     for (int second = 1; second <= 15; ++second) {
-        keeper.second(clock.next());
+        keeper.second(breathed.next());
         EXPECT_EQ(ends.count(), second == 15 ? 1 : 0) << "second " << second;
         EXPECT_EQ(keeper.text(), QStringLiteral("Acts left: %1").arg(3 - second / 5))
             << "second " << second;
@@ -65,11 +65,11 @@ TEST(SessionKeeper, AfterTheMinutesTheLastActSaysItsSecondsLeft)
     keeper.setLength(SessionLength::of(1, 1));
     keeper.started();
     EXPECT_EQ(keeper.text(), "Left: 0:01:00");
-    ExerciseClock clock(7);
-    keeper.second(clock.next());
+    BreathedExercise breathed(7);
+    keeper.second(breathed.next());
     EXPECT_EQ(keeper.text(), "Left: 0:00:59");
     for (int second = 2; second <= 60; ++second)
-        keeper.second(clock.next());
+        keeper.second(breathed.next());
     // Second 60 is the act's fourth of seven.
     EXPECT_EQ(keeper.text(), "Last act: 0:00:03 left");
     keeper.ended(endedBy(ExerciseEnd::Stop), true);

@@ -80,16 +80,13 @@ Shown shown(std::string_view text, QDate today = Today)
 // all is one exercise among many.
 JournalEntry exercise(QDateTime start, long long seconds)
 {
-    return {start,
-            PracticeMode::Beginner,
-            int(10 + seconds % 97),
-            7,
-            seconds,
-            seconds / 10,
-            {},
+    return {{.start = start,
+             .radSeconds = int(10 + seconds % 97),
+             .periodSeconds = 7,
+             .durationSeconds = seconds,
+             .actsCompleted = seconds / 10},
             ExerciseEnd::Stop,
             10,
-            {},
             {}};
 }
 

@@ -16,7 +16,7 @@ JournalEntry exercise(const char* start, const char* programme, int radStart, in
     entry.start = QDateTime::fromString(QString::fromLatin1(start), Qt::ISODate);
     entry.radSeconds = radEnd;
     entry.radStartSeconds = radStart;
-    entry.acts = acts;
+    entry.actsCompleted = acts;
     entry.programme = QString::fromUtf8(programme);
     return entry;
 }

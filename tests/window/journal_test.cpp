@@ -136,7 +136,7 @@ TEST_F(Journal, StopWritesOneLineOfTheExerciseAsItWent)
         EXPECT_EQ(entry.radSeconds, row.rad);
         EXPECT_EQ(entry.periodSeconds, row.period);
         EXPECT_EQ(entry.durationSeconds, row.seconds);
-        EXPECT_EQ(entry.acts, row.acts);
+        EXPECT_EQ(entry.actsCompleted, row.acts);
         EXPECT_TRUE(before <= entry.start && entry.start <= after)
             << qPrintable(entry.start.toString());
         EXPECT_EQ(entry.start.offsetFromUtc(), before.offsetFromUtc());
@@ -165,7 +165,7 @@ TEST_F(Journal, ACueFailureAndAClosingWindowEndAnExerciseAndJournalItToo)
     ASSERT_EQ(window->StartButton->Tag, 0);
     ASSERT_EQ(logged().size(), 1u);
     EXPECT_EQ(logged().back().durationSeconds, 13);
-    EXPECT_EQ(logged().back().acts, 1);
+    EXPECT_EQ(logged().back().actsCompleted, 1);
 
     player.fail = false;
     startOrStop();
@@ -350,19 +350,19 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
 {
     const QDate today = QDate::currentDate();
     const QDateTime yesterday(today.addDays(-1), QTime(21, 15, 40));
-    writeJournal(
-        QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
-                                  journalLine({yesterday.toOffsetFromUtc(yesterday.offsetFromUtc()),
-                                               PracticeMode::Experienced,
-                                               90,
-                                               20,
-                                               1200,
-                                               13,
-                                               {},
-                                               {},
-                                               {},
-                                               {},
-                                               {}})));
+    writeJournal(QByteArray::fromStdString(
+        std::string(JournalHeader) + "\n" +
+        journalLine({{yesterday.toOffsetFromUtc(yesterday.offsetFromUtc()),
+                      PracticeMode::Experienced,
+                      90,
+                      20,
+                      1200,
+                      13,
+                      {},
+                      {}},
+                     {},
+                     {},
+                     {}})));
     userSets(window->PDAPicker, 10);
     exercise(60);
     exercise(30);
@@ -448,14 +448,14 @@ TEST_F(Journal, TheChartShowsThirtyOrNinetyDaysOrAYear)
     std::string text = std::string(JournalHeader) + "\n";
     for (const auto& [daysAgo, seconds] : {std::pair{200, 1200}, std::pair{60, 600}}) {
         const QDateTime start(today.addDays(-daysAgo), QTime(8, 0));
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                             PracticeMode::Beginner,
-                             10,
-                             7,
-                             seconds,
-                             60,
-                             {},
-                             {},
+        text += journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                              PracticeMode::Beginner,
+                              10,
+                              7,
+                              seconds,
+                              60,
+                              {},
+                              {}},
                              {},
                              {},
                              {}});
@@ -506,17 +506,17 @@ TEST_F(Journal, HistoryShowsOneProgrammeOrAll)
     } exercises[] = {{3, 12, "Path, long"}, {2, 14, "Path, long"}, {2, 30, "Other"}, {1, 20, ""}};
     for (const auto& e : exercises) {
         const QDateTime start(today.addDays(-e.daysAgo), QTime(8, 0));
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                             PracticeMode::Beginner,
-                             e.rad,
-                             7,
-                             600,
-                             20,
-                             {},
+        text += journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                              PracticeMode::Beginner,
+                              e.rad,
+                              7,
+                              600,
+                              20,
+                              {},
+                              QString::fromUtf8(e.programme)},
                              ExerciseEnd::Stop,
                              e.rad,
-                             e.rad,
-                             QString::fromUtf8(e.programme)});
+                             e.rad});
     }
     writeJournal(QByteArray::fromStdString(text));
     openHistory([&](QDialog* dialog) {
@@ -560,17 +560,17 @@ TEST_F(Journal, TheLongestRadIsDatedByItsEarliestDayWhateverTheOrderOfTheLines)
     std::string text = std::string(JournalHeader) + "\n";
     for (const int daysAgo : {1, 5}) {
         const QDateTime start(today.addDays(-daysAgo), QTime(8, 0));
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                             PracticeMode::Beginner,
-                             25,
-                             7,
-                             600,
-                             20,
-                             {},
+        text += journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                              PracticeMode::Beginner,
+                              25,
+                              7,
+                              600,
+                              20,
+                              {},
+                              "Path"},
                              ExerciseEnd::Stop,
                              25,
-                             25,
-                             "Path"});
+                             25});
     }
     writeJournal(QByteArray::fromStdString(text));
     const QString earliest = QLocale(QLocale::English).toString(today.addDays(-5), "d MMM yyyy");
@@ -592,17 +592,17 @@ TEST_F(Journal, AProgrammesLongNameLeavesHistoryItsSize)
     std::string text = std::string(JournalHeader) + "\n";
     const QString longest = QString(5000, u'x');
     for (const QString& name : {QString(100, u'W'), longest})
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                             PracticeMode::Beginner,
-                             10,
-                             7,
-                             600,
-                             20,
-                             {},
+        text += journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                              PracticeMode::Beginner,
+                              10,
+                              7,
+                              600,
+                              20,
+                              {},
+                              name},
                              ExerciseEnd::Stop,
                              10,
-                             10,
-                             name});
+                             10});
     writeJournal(QByteArray::fromStdString(text));
     openHistory([&](QDialog* dialog) {
         auto* history = static_cast<HistoryWindow*>(dialog);
@@ -623,14 +623,14 @@ TEST_F(Journal, TheListsTimesReadAsTheWindowsTimes)
     const QDateTime evening(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
     writeJournal(
         QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
-                                  journalLine({evening.toOffsetFromUtc(evening.offsetFromUtc()),
-                                               PracticeMode::Beginner,
-                                               10,
-                                               7,
-                                               60,
-                                               6,
-                                               {},
-                                               {},
+                                  journalLine({{evening.toOffsetFromUtc(evening.offsetFromUtc()),
+                                                PracticeMode::Beginner,
+                                                10,
+                                                7,
+                                                60,
+                                                6,
+                                                {},
+                                                {}},
                                                {},
                                                {},
                                                {}})));
@@ -653,16 +653,16 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
     const QDateTime start(QDate::currentDate().addDays(-1), QTime(21, 15, 40));
     writeJournal(
         QByteArray::fromStdString(std::string(JournalHeader) + "\n" +
-                                  journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                                               PracticeMode::Experienced,
-                                               86399,
-                                               556,
-                                               3599999,
-                                               1234567,
-                                               SessionLength{SessionLength::Unit::Acts, 9999},
+                                  journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                                                PracticeMode::Experienced,
+                                                86399,
+                                                556,
+                                                3599999,
+                                                1234567,
+                                                SessionLength{SessionLength::Unit::Acts, 9999},
+                                                {}},
                                                ExerciseEnd::Length,
                                                3600,
-                                               {},
                                                {}})));
     for (const char* locale : {"en_US", "ru_RU", "de_DE", "ja_JP", "ar_EG", "hi_IN"})
         for (const int base : {EnglishBase, RussianBase})
@@ -702,16 +702,16 @@ TEST_F(Journal, HistoryShowsThePathOfTheRad)
     const QDate today = QDate::currentDate();
     const auto line = [](QDate day, int rad, int radAtStart) {
         const QDateTime start(day, QTime(8, 0));
-        return journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                            PracticeMode::Beginner,
-                            rad,
-                            7,
-                            600,
-                            50,
-                            {},
+        return journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             rad,
+                             7,
+                             600,
+                             50,
+                             {},
+                             {}},
                             ExerciseEnd::Stop,
                             radAtStart,
-                            {},
                             {}});
     };
     writeJournal(QByteArray::fromStdString(
@@ -799,17 +799,17 @@ TEST_F(Journal, HistoryNamesShippedProgrammesInTheLanguageAndLeavesOutWhatTheUse
     }
     const QDate today = QDate::currentDate();
     const auto line = [](QDateTime start, int rad, long long seconds, const char* programme) {
-        return journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                            PracticeMode::Beginner,
-                            rad,
-                            7,
-                            seconds,
-                            10,
-                            {},
+        return journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             rad,
+                             7,
+                             seconds,
+                             10,
+                             {},
+                             QString::fromUtf8(programme)},
                             ExerciseEnd::Stop,
                             rad,
-                            rad,
-                            QString::fromUtf8(programme)});
+                            rad});
     };
     const QByteArray journal = QByteArray::fromStdString(
         std::string(JournalHeader) + "\n" +
@@ -874,17 +874,17 @@ TEST_F(Journal, EveryPointOfTheRadStandsWholeInsideTheChart)
     const QDate today = QDate::currentDate();
     const auto line = [](QDate day, int rad, long long acts, int reached) {
         const QDateTime start(day, QTime(8, 0));
-        return journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                            PracticeMode::Beginner,
-                            rad,
-                            7,
-                            600,
-                            acts,
-                            {},
+        return journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                             PracticeMode::Beginner,
+                             rad,
+                             7,
+                             600,
+                             acts,
+                             {},
+                             {}},
                             ExerciseEnd::Stop,
                             rad,
-                            reached,
-                            {}});
+                            reached});
     };
     struct Case
     {
@@ -972,14 +972,14 @@ TEST_F(Journal, TheHistoryWindowListsEveryExerciseNewestFirst)
     std::string text = std::string(JournalHeader) + "\n";
     for (int i = 0; i < 25; ++i) {
         const QDateTime start = newest.addSecs(-3600LL * (i * 7 % 25));
-        text += journalLine({start.toOffsetFromUtc(start.offsetFromUtc()),
-                             PracticeMode::Beginner,
-                             10,
-                             7,
-                             60 + i,
-                             6,
-                             {},
-                             {},
+        text += journalLine({{start.toOffsetFromUtc(start.offsetFromUtc()),
+                              PracticeMode::Beginner,
+                              10,
+                              7,
+                              60 + i,
+                              6,
+                              {},
+                              {}},
                              {},
                              {},
                              {}});
@@ -1008,8 +1008,8 @@ TEST_F(Journal, StartsWrittenInAnotherTimeZoneAreShownOnThisMachinesClockInTheir
     ASSERT_EQ(away.time(), QTime(14, 0));
     writeJournal(QByteArray::fromStdString(
         std::string(JournalHeader) + "\n" +
-        journalLine({away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}, {}, {}, {}}) +
-        journalLine({here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}, {}, {}, {}})));
+        journalLine({{away, PracticeMode::Beginner, 10, 7, 60, 6, {}, {}}, {}, {}, {}}) +
+        journalLine({{here, PracticeMode::Beginner, 10, 7, 120, 12, {}, {}}, {}, {}, {}})));
     openHistory([&](QDialog* dialog) {
         const QAbstractItemModel* table = static_cast<HistoryWindow*>(dialog)->Exercises->model();
         ASSERT_EQ(table->rowCount(), 2);
