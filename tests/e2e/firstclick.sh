@@ -10,12 +10,8 @@
 # Run on an X server (onxvfb.sh) started with -noreset: firstclick.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pid=
-cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.so "$folder/"
-cp "$(dirname "$1")"/{inhalation,exhalation,airsuck}.wav "$folder/" # endcycle.wav is missing
+programFolder "$1"
+rm "$folder/endcycle.wav"
 printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' \
   > "$folder/timer.ini"
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_ACTIVE_WINDOW

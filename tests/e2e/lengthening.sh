@@ -9,11 +9,7 @@
 # Run on an X server (onxvfb.sh): lengthening.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pid=
-cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+programFolder "$1"
 printf '[Timer settings]\nPDA=5\nExhalationTime=3\n[User]\nBeginner=0\nLanguage=0\n[Session]\nUnit=2\nAmount=3\n[Lengthening]\nStep=1\nEveryActs=1\nTarget=7\n' \
   > "$folder/timer.ini"
 

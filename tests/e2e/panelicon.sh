@@ -12,6 +12,7 @@ source "$(dirname "$0")/strict.sh"
 if [ -z "${IN_SESSION_BUS:-}" ]; then
   IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
+source "$(dirname "$0")/xwindow.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,8 +23,7 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for case in off english russian gone hung late arrives replaced longact; do
   folder=$work/$case
-  mkdir "$folder"
-  cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+  copyProgram "$1" "$folder"
   case $case in
     off) printf '[Switches]\nSounds=1\n[User]\nLanguage=0\n' ;;
     english) printf '[Timer settings]\nPDA=15\n[Switches]\nSounds=1\nPanelIcon=1\n[User]\nLanguage=0\n' ;;
@@ -41,7 +41,6 @@ done
 # begun from the panel (see panelprogrammes.py).
 for case in box rename; do
   folder=$work/programmes-$case
-  mkdir "$folder"
-  cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+  copyProgram "$1" "$folder"
   /usr/bin/python3 "$here/panelprogrammes.py" "$folder" "$case"
 done

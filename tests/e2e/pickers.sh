@@ -8,11 +8,7 @@
 # Run on an X server (onxvfb.sh): pickers.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pid=
-cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+programFolder "$1"
 passed=0
 
 # Starts the program at RAD 10 and gives its window the focus by a click below the map, which

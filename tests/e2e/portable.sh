@@ -4,8 +4,7 @@
 # The portable program: a copy of its folder, its settings beside it.
 # Run on an X server (onxvfb.sh): portable.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+source "$(dirname "$0")/xwindow.sh"
+programFolder "$1"
 "$(dirname "$0")/session.sh" "$folder/zelvan" "$folder/timer.ini"
 echo "portable program: 1 passed, 0 failed"

@@ -8,11 +8,7 @@
 # Run on an X server (onxvfb.sh): programme.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pid=
-cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+programFolder "$1"
 mkdir "$folder/programmes" "$folder/shipped-programmes"
 printf '[Programme]\nName=Morning\nRussianName=Утро\n[Timer settings]\nPDA=6\n' \
   > "$folder/shipped-programmes/morning.ini"

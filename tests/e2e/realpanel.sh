@@ -15,8 +15,7 @@ if [ -z "${REALPANEL_FOLDER:-}" ]; then
   folder=$(mktemp -d)
   trap 'rm -rf "$folder"' EXIT
   xfcePanelFolder "$folder"
-  mkdir "$folder/program"
-  cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/program/"
+  copyProgram "$1" "$folder/program"
   printf '[Switches]\nPanelIcon=1\n[User]\nBeginner=1\nLanguage=0\n' > "$folder/program/timer.ini"
   status=0
   REALPANEL_FOLDER=$folder xfcePanelSession "$folder" "$0" "$@" || status=$?

@@ -10,11 +10,8 @@ source "$(dirname "$0")/strict.sh"
 if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
   ZELVAN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
-folder=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+source "$(dirname "$0")/xwindow.sh"
+programFolder "$1"
 # English, a RAD of 10 seconds, Beginner, silent.
 printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=0\n[User]\nBeginner=1\nLanguage=0\n' \
   > "$folder/timer.ini"

@@ -10,11 +10,7 @@ if [ -z "${IN_SESSION_BUS:-}" ]; then
   IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+programFolder "$1"
 printf '[Switches]\nSounds=0\n' > "$folder/timer.ini"
 
 "$2" > "$folder/saver" & pids+=($!)

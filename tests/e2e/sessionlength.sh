@@ -7,12 +7,7 @@
 # Run on an X server (onxvfb.sh): sessionlength.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pid=
-# A SIGTERM closes the program as Alt+F4 does, writing timer.ini: the folder goes once it has.
-cleanup() { [ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+programFolder "$1"
 printf '[Timer settings]\nPDA=7\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n[Session]\nUnit=1\nAmount=1\n' \
   > "$folder/timer.ini"
 journal=$folder/journal.csv

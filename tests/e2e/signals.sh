@@ -12,11 +12,7 @@
 # Run on an X server (onxvfb.sh): signals.sh PROGRAM
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-folder=$(mktemp -d)
-pid=
-cleanup() { [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/"
+programFolder "$1"
 journal=$folder/journal.csv
 
 # Starts the program, begins an exercise and lets it show its first second, so that it is

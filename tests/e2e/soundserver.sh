@@ -25,7 +25,7 @@ server=$!
 socketUp() { [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && pactl info >/dev/null 2>&1; }
 waitFor 200 socketUp || { echo "FAIL: the sound server did not start"; cat "$work/pulseaudio.log"; exit 1; }
 
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$work/program/"
+copyProgram "$1" "$work/program"
 printf '[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' > "$work/program/timer.ini"
 SDL_AUDIODRIVER=pulseaudio "$work/program/zelvan" & pid=$!
 openFocused $pid || exit 1

@@ -9,13 +9,9 @@
 # Run on an X server (onxvfb.sh): unanswered.sh PROGRAM SILENT_SOCKET_TOOL
 source "$(dirname "$0")/strict.sh"
 source "$(dirname "$0")/xwindow.sh"
-built=$(dirname "$1")
 silent=$2
-work=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-cp "$built"/zelvan "$built"/*.wav "$built"/*.so "$work/"
+programFolder "$1"
+work=$folder
 program=$work/zelvan
 
 serve() { # PATH: a silent server there, until the end

@@ -12,12 +12,9 @@ if [ -z "${ZELVAN_IN_SESSION:-}" ]; then
   ZELVAN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 unset DISPLAY
-folder=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"; }
-trap cleanup EXIT
-mkdir -m 700 "$folder/runtime" "$folder/program"
-cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$folder/program/"
+source "$(dirname "$0")/xwindow.sh"
+programFolder "$1" program
+mkdir -m 700 "$folder/runtime"
 # English, a RAD of 10 seconds, Beginner, with the cues.
 printf '[Timer settings]\nPDA=10\n[Switches]\nSounds=1\n[User]\nBeginner=1\nLanguage=0\n' \
   > "$folder/program/timer.ini"

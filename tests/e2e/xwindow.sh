@@ -4,6 +4,33 @@
 # Shell functions that drive the real window under X, for the real-window checks and the
 # benchmarks. Source it; it needs xdotool and ImageMagick's import.
 
+# The built program $1, with the cue files and the modules beside it, copied into the folder $2,
+# made where it is missing.
+copyProgram() {
+  mkdir -p "$2"
+  cp "$(dirname "$1")"/zelvan "$(dirname "$1")"/*.wav "$(dirname "$1")"/*.so "$2/"
+}
+
+# A folder of its own, $folder, with the built program $1 copied into it, or into its subfolder
+# $2. It goes when the script ends, and with it the program still running as $pid, killed, and
+# whatever else the script started into $pids, ended and waited for.
+programFolder() {
+  folder=$(mktemp -d)
+  pid=
+  pids=()
+  trap leaveProgramFolder EXIT
+  copyProgram "$1" "$folder${2:+/$2}"
+}
+
+leaveProgramFolder() {
+  [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true
+  if [ ${#pids[@]} -gt 0 ]; then
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+  fi
+  rm -rf "$folder"
+}
+
 # The window of process $1, waiting for it up to $2 tenths of a second; nothing if none came.
 windowOf() {
   local window=

@@ -514,7 +514,8 @@ TEST_F(JournalFile, WhatIsNoRegularFileIsNeitherWrittenNorWaitedFor)
 TEST_F(JournalFile, AReadOnlyFolderOrFileFailsAndLosesNothingForAnOrdinaryUser)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+        GTEST_SKIP()
+            << "permissions mean nothing to root; run again as nobody by unit.for_an_ordinary_user";
     ASSERT_TRUE(
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     EXPECT_FALSE(appendToJournal(path, first));

@@ -25,6 +25,12 @@ struct Path
     std::vector<int> rads;
 };
 
+// A row named by its words where a test's name is printed, rather than by its bytes.
+void PrintTo(const Path& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 class LengtheningPaths : public testing::TestWithParam<Path>
 {};
 

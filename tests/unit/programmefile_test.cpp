@@ -223,7 +223,8 @@ TEST(ProgrammeFile, IsWrittenWholeKeepingWhatElseItHoldsOrLeftAsItWas)
 TEST(ProgrammeFile, AReadOnlyFolderFailsTheWriteAndLosesNothingForAnOrdinaryUser)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+        GTEST_SKIP()
+            << "permissions mean nothing to root; run again as nobody by unit.for_an_ordinary_user";
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath("evening.ini");
     writeProgrammeFile(path, wholeProgramme());

@@ -232,7 +232,8 @@ TEST_F(SdlCuePlayerTest, TheDeviceRestsOnceTheLastCueHasBeenHeard)
 TEST_F(SdlCuePlayerTest, AnUnreadableFileCannotPlayForAnOrdinaryUser)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+        GTEST_SKIP()
+            << "permissions mean nothing to root; run again as nobody by unit.for_an_ordinary_user";
     const QString path = write("locked.wav", good());
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     EXPECT_FALSE(player.play(path));

@@ -393,7 +393,8 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporaryFile)
 TEST_F(SettingsFile, AReadOnlyFolderOrUnreadableFileIsLeftAloneForAnOrdinaryUser)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+        GTEST_SKIP()
+            << "permissions mean nothing to root; run again as nobody by unit.for_an_ordinary_user";
     write(Sample);
     // A read-only folder: the file cannot be replaced.
     ASSERT_TRUE(

@@ -135,8 +135,8 @@ TEST(TimeFormat, SystemFormatCarriesNoTimeZone)
 TEST(TimeFormat, ShowsSecondsWithoutTheTimeZoneUnderARealLocale)
 {
     if (QLocale::system().name() == QStringLiteral("C"))
-        GTEST_SKIP() << "the C locale's short and long formats coincide; ctest runs this under "
-                        "en_US.UTF-8 and ru_RU.UTF-8";
+        GTEST_SKIP() << "the C locale's short and long formats coincide; run again under real "
+                        "locales by unit.locale.en_US.UTF-8 and unit.locale.ru_RU.UTF-8";
     // The long format, not the short one, which leaves the seconds out.
     const TimeFormat format = TimeFormat::system();
     const QString shown = format.render(SecondsToTime(13 * 3600 + 4 * 60 + 7));

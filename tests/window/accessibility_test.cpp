@@ -145,6 +145,13 @@ struct Announcing
     std::vector<std::pair<int, const char*>> phases;
 };
 
+// A run named by its mode and durations where a test's name is printed, rather than by its bytes.
+void PrintTo(const Announcing& run, std::ostream* out)
+{
+    *out << (run.experienced ? "Experienced" : "Beginner") << ", RAD " << run.rad << ", period "
+         << run.period;
+}
+
 const char* const In = "Inhalation";
 const char* const Out = "Exhalation";
 const char* const Push = "Stomach push or air suction";

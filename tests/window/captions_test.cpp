@@ -20,7 +20,7 @@ using CaptionsTest = WindowTest;
 TEST_F(CaptionsTest, CaptionsLeaveNothingBehindOnX11)
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        GTEST_SKIP() << "needs an X server";
+        GTEST_SKIP() << "needs an X server; run again under Xvfb by window.on_x11";
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     int caption = 0;

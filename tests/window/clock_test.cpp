@@ -349,8 +349,8 @@ protected:
 TEST_F(LocaleClock, TheCaptionAndTheDisplaysShowSecondsUnderARealLocale)
 {
     if (QLocale::system().name() == QStringLiteral("C"))
-        GTEST_SKIP() << "the C locale's short and long formats coincide; ctest runs this under "
-                        "en_US.UTF-8 and ru_RU.UTF-8";
+        GTEST_SKIP() << "the C locale's short and long formats coincide; run again under real "
+                        "locales by window.locale.en_US.UTF-8 and window.locale.ru_RU.UTF-8";
     const QRegularExpression withSeconds("\\d:\\d\\d:\\d\\d");
     EXPECT_TRUE(withSeconds.match(window->windowTitle()).hasMatch())
         << window->windowTitle().toStdString();

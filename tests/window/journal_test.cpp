@@ -234,7 +234,8 @@ TEST_F(Journal, AFailedAppendIsToldOnceLosesNoEarlierLineAndTheWindowGoesOn)
 TEST_F(Journal, AReadOnlyJournalInAReadOnlyFolderIsToldOnceAndLosesNothingForAnOrdinaryUser)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "permissions mean nothing to root; ctest runs this as nobody";
+        GTEST_SKIP() << "permissions mean nothing to root; run again as nobody by "
+                        "window.for_an_ordinary_user";
     exercise(5);
     const QByteArray before = journalBytes();
     ASSERT_FALSE(before.isEmpty());

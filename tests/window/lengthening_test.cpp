@@ -56,6 +56,12 @@ struct LengthenedRun
     std::vector<int> acts;
 };
 
+// A row named by its words where a test's name is printed, rather than by its bytes.
+void PrintTo(const LengthenedRun& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 class LengtheningRuns : public WindowTest, public testing::WithParamInterface<LengthenedRun>
 {
 protected:
@@ -574,14 +580,14 @@ TEST_F(Lengthened, TheDialogIsUsedByKeyboardAndCancelKeepsTheSetting)
 
 } // namespace
 
-using Fit = std::tuple<const char*, int>; // a locale, pixels per inch
+using Fit = std::tuple<std::string, int>; // a locale, pixels per inch
 
 class LineBelowTheMapFits : public WindowTest, public testing::WithParamInterface<Fit>
 {
 protected:
     void SetUp() override
     {
-        timeLocale = QString::fromLatin1(std::get<0>(GetParam()));
+        timeLocale = QString::fromStdString(std::get<0>(GetParam()));
         pixelsPerInch = std::get<1>(GetParam());
         WindowTest::SetUp();
     }
@@ -668,6 +674,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, LineBelowTheMapFits,
                                                           "ar_EG", "hi_IN"),
                                           testing::Values(96, 144)),
                          [](const testing::TestParamInfo<Fit>& info) {
-                             return std::string(std::get<0>(info.param)) + "_at_" +
+                             return std::get<0>(info.param) + "_at_" +
                                     std::to_string(std::get<1>(info.param)) + "dpi";
                          });

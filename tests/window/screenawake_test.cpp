@@ -97,7 +97,8 @@ protected:
     {
         bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
-            GTEST_SKIP() << "no session bus; ctest runs these on a bus of their own";
+            GTEST_SKIP()
+                << "no session bus; run again on a bus of their own by window.on_a_session_bus";
         ASSERT_TRUE(bus.registerService(PortalService));
         ASSERT_TRUE(bus.registerObject(PortalPath, &portal, QDBusConnection::ExportAllSlots));
         if (!withoutSaver) {

@@ -77,6 +77,12 @@ struct Ending
     int reached;
 };
 
+// A row named by its words where a test's name is printed, rather than by its bytes.
+void PrintTo(const Ending& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 class SessionEnds : public Session, public testing::WithParamInterface<Ending>
 {};
 

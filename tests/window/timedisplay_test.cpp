@@ -104,7 +104,8 @@ int softEdgePixels(const QImage& image)
 TEST_F(TimeDisplayTest, DigitsAreAsSharpAsTheToolkitsOwnTextAtTwiceTheRatio)
 {
     if (display.devicePixelRatioF() != 2)
-        GTEST_SKIP() << "needs a screen of pixel ratio 2 (QT_SCALE_FACTOR=2)";
+        GTEST_SKIP()
+            << "needs a screen of pixel ratio 2; run again so by window.at_twice_the_ratio";
     const QImage shown = display.grab().toImage();
     ASSERT_EQ(shown.width(), 2 * display.width());
 

@@ -75,14 +75,14 @@ void expectWhole(const QImage& grab, const QRect& box, const QString& text, cons
     EXPECT_TRUE(box.contains(shown)) << qPrintable(text);
 }
 
-using Setup = std::tuple<const char*, int>; // a locale, pixels per inch
+using Setup = std::tuple<std::string, int>; // a locale, pixels per inch
 
 class TimeTextsFit : public WindowTest, public testing::WithParamInterface<Setup>
 {
 protected:
     void SetUp() override
     {
-        timeLocale = QString::fromLatin1(std::get<0>(GetParam()));
+        timeLocale = QString::fromStdString(std::get<0>(GetParam()));
         pixelsPerInch = std::get<1>(GetParam());
         WindowTest::SetUp();
         // Both pickers written in black: the period's is greyed in Beginner mode.
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, TimeTextsFit,
                                                           "ar_EG", "hi_IN"),
                                           testing::Values(96, 144)),
                          [](const testing::TestParamInfo<Setup>& info) {
-                             return std::string(std::get<0>(info.param)) + "_at_" +
+                             return std::get<0>(info.param) + "_at_" +
                                     std::to_string(std::get<1>(info.param)) + "dpi";
                          });
 
