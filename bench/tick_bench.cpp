@@ -13,8 +13,8 @@
 #include "app/listeners.h"
 #include "messages/messagebox.h"
 #include "modes/beginnermap.h"
-#include "widgets/tagbutton.h"
 #include "sound/cueplayer.h"
+#include "widgets/tagbutton.h"
 #include "window/timer.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "desktop/desktopwiring.h"
 #include "journal/journalwiring.h"
+#include "lengthening/lengthener.h"
 #include "lengthening/lengtheningwiring.h"
 #include "panelicon/paneliconwiring.h"
 #include "programmes/programmekeeper.h"
 #include "programmes/programmeswiring.h"
-#include "lengthening/lengthener.h"
 #include "session/sessionkeeper.h"
 #include "session/sessionwiring.h"
 

@@ -8,8 +8,8 @@
 #include <QObject>
 #include <QString>
 
-#include "journal/journalwriter.h"
 #include "exercise/values.h"
+#include "journal/journalwriter.h"
 
 // Listens to the exercise and adds a line to the journal for each one that ends, however it
 // ends. An exercise of less than a second is no exercise. The lines are written off the window's

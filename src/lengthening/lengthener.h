@@ -8,9 +8,9 @@
 #include <QObject>
 #include <QString>
 
-#include "widgets/belowmaptext.h"
 #include "exercise/values.h"
 #include "lengthening/lengthening.h"
+#include "widgets/belowmaptext.h"
 
 // Lengthens the breath within an exercise, as a listener of it: on the last second of every
 // N-th whole act it asks for the next act's RAD, raised by the step up to the target; it says

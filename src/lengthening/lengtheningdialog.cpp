@@ -16,10 +16,10 @@
 
 #include "core/duration.h"
 #include "core/scaling.h"
-#include "widgets/dialogframe.h"
-#include "widgets/timepicker.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
+#include "widgets/dialogframe.h"
+#include "widgets/timepicker.h"
 
 namespace {
 // What the dialog offers when the lengthening is off: a second a step, every act, ten seconds

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "modes/breathing.h"
 #include "exercise/values.h"
+#include "modes/breathing.h"
 #include "sound/cue.h"
 
 // Everything either mode decides for one second of the act, worked out once: the gauges'

@@ -11,8 +11,8 @@
 #include <QToolTip>
 
 #include "core/duration.h"
-#include "panelicon/phasepicture.h"
 #include "messages/messagebox.h"
+#include "panelicon/phasepicture.h"
 #include "programmes/programmesmenu.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"

@@ -11,8 +11,8 @@
 #include <QString>
 #include <QTimer>
 
-#include "panelicon/acticons.h"
 #include "exercise/values.h"
+#include "panelicon/acticons.h"
 #include "programmes/programmelist.h"
 
 class QAction;

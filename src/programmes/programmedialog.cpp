@@ -12,11 +12,11 @@
 #include <QSpinBox>
 
 #include "core/scaling.h"
-#include "widgets/dialogframe.h"
 #include "lengthening/lengthening.h"
 #include "programmes/programmename.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
+#include "widgets/dialogframe.h"
 
 ProgrammeDialog::ProgrammeDialog(const ProgrammeShelf& shelf, std::optional<QString> renaming,
                                  int base, int pixelsPerInch, QWidget* parent)

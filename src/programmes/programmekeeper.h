@@ -13,13 +13,13 @@
 #include <QTimer>
 
 #include "core/exception.h"
-#include "journal/journalentry.h"
-#include "widgets/belowmaptext.h"
 #include "exercise/values.h"
+#include "journal/journalentry.h"
 #include "programmes/endsfile.h"
 #include "programmes/programme.h"
 #include "programmes/programmelist.h"
 #include "programmes/programmeshelf.h"
+#include "widgets/belowmaptext.h"
 
 class QFileSystemWatcher;
 

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 
 #include "core/scaling.h"
-#include "widgets/dialogframe.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
+#include "widgets/dialogframe.h"
 
 SessionDialog::SessionDialog(const SessionLength& current, int base, int pixelsPerInch,
                              QWidget* parent)

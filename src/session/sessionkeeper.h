@@ -9,8 +9,8 @@
 #include <QString>
 #include <QTimer>
 
-#include "widgets/belowmaptext.h"
 #include "exercise/values.h"
+#include "widgets/belowmaptext.h"
 
 // Keeps an exercise to the session length the user set, as a listener of the exercise: asks for
 // its end on the last second of the act that completes the length, says what is left (the seconds

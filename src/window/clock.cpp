@@ -4,24 +4,21 @@
 // The exercise clock: the tick, Start and Stop, and playing the cues.
 #include "window/timer.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QDir>
 #include <QMenu>
 #include <QTime>
 
 #include "core/exception.h"
-#include "messages/messagebox.h"
 #include "exercise/exercise.h"
+#include "messages/messagebox.h"
 #include "modes/modemap.h"
+#include "sound/cuecheck.h"
+#include "sound/cueplayer.h"
+#include "texts/texttable.h"
 #include "widgets/gauge.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timedisplay.h"
 #include "widgets/timepicker.h"
-#include "sound/cuecheck.h"
-#include "sound/cueplayer.h"
-#include "texts/texttable.h"
 
 void TZelvanTimer::showTimeOfDay()
 {

@@ -12,9 +12,9 @@
 #include "core/exception.h"
 #include "desktop/closesignals.h"
 #include "messages/messagebox.h"
-#include "widgets/tagbutton.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
+#include "widgets/tagbutton.h"
 
 void TZelvanTimer::closeEvent(QCloseEvent* event)
 {

@@ -10,10 +10,10 @@
 
 #include "core/exception.h"
 #include "messages/messagebox.h"
-#include "widgets/gauge.h"
-#include "widgets/timepicker.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
+#include "widgets/gauge.h"
+#include "widgets/timepicker.h"
 
 void TZelvanTimer::FormCreate()
 {

@@ -10,14 +10,14 @@
 #include <QMenu>
 
 #include "about/about.h"
-#include "widgets/lamp.h"
 #include "programmes/programmesmenu.h"
-#include "widgets/tagbutton.h"
-#include "widgets/timedisplay.h"
-#include "widgets/timepicker.h"
 #include "sound/cueplayer.h"
 #include "texts/mnemonics.h"
 #include "texts/texttable.h"
+#include "widgets/lamp.h"
+#include "widgets/tagbutton.h"
+#include "widgets/timedisplay.h"
+#include "widgets/timepicker.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include "core/face.h"
 #include "core/scaling.h"
 #include "messages/messagebox.h"
+#include "programmes/programmesmenu.h"
+#include "texts/texttable.h"
 #include "widgets/belowmapline.h"
 #include "widgets/gauge.h"
 #include "widgets/lamp.h"
-#include "programmes/programmesmenu.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timedisplay.h"
 #include "widgets/timepicker.h"
-#include "texts/texttable.h"
 #include "window/activationwatch.h"
 
 TZelvanTimer* ZelvanTimer = nullptr;

@@ -4,17 +4,15 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include <QColor>
-#include <QDateTime>
 #include <QKeySequence>
 #include <QMainWindow>
 
 #include "core/timevalue.h"
-#include "modes/breathing.h"
 #include "exercise/exercise.h"
 #include "lengthening/lengthening.h"
+#include "modes/breathing.h"
 #include "modes/modemap.h"
 #include "programmes/programme.h"
 #include "settings/timersettings.h"

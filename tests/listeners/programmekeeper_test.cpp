@@ -13,9 +13,9 @@
 #include "../common/filesizelimit.h"
 #include "../common/printqstring.h"
 #include "journal/journalformat.h"
-#include "programmes/programmekeeper.h"
 #include "programmes/endsfile.h"
 #include "programmes/programmefile.h"
+#include "programmes/programmekeeper.h"
 #include "texts/texttable.h"
 
 namespace {

@@ -19,8 +19,8 @@
 
 #include "about/aboutdialog.h"
 #include "about/bevelpanel.h"
-#include "widgets/tagbutton.h"
 #include "texts/texttable.h"
+#include "widgets/tagbutton.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <qpa/qplatformintegration.h>
 
 #include "desktop/phaseannouncer.h"
+#include "texts/texttable.h"
 #include "widgets/gauge.h"
 #include "widgets/lamp.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timedisplay.h"
 #include "widgets/timepicker.h"
-#include "texts/texttable.h"
 #include "windowfixture.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include "../common/builtprogram.h"
 #include "core/colors.h"
 #include "modes/breathing.h"
+#include "sound/sdlcueplayer.h"
+#include "texts/texttable.h"
 #include "widgets/gauge.h"
 #include "widgets/lamp.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timedisplay.h"
 #include "widgets/timepicker.h"
-#include "sound/sdlcueplayer.h"
-#include "texts/texttable.h"
 
 namespace {
 

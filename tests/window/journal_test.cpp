@@ -38,10 +38,10 @@
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
 #include "journal/journalwriter.h"
+#include "texts/texttable.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timedisplay.h"
 #include "widgets/timepicker.h"
-#include "texts/texttable.h"
 
 namespace {
 

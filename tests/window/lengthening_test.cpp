@@ -21,8 +21,8 @@
 #include <QTime>
 #include <QTimer>
 
-#include "lengthening/lengtheningdialog.h"
 #include "desktop/phaseannouncer.h"
+#include "lengthening/lengtheningdialog.h"
 #include "widgets/gauge.h"
 #include "widgets/lamp.h"
 #include "widgets/tagbutton.h"

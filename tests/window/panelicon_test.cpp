@@ -16,8 +16,8 @@
 #include "panelicon/acticons.h"
 #include "panelicon/panelicon.h"
 #include "panelicon/phasepicture.h"
-#include "widgets/tagbutton.h"
 #include "texts/texttable.h"
+#include "widgets/tagbutton.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include <QTest>
 
 #include "../common/testname.h"
-#include "lengthening/lengtheningdialog.h"
-#include "session/sessiondialog.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
+#include "lengthening/lengtheningdialog.h"
+#include "session/sessiondialog.h"
+#include "texts/texttable.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timepicker.h"
-#include "texts/texttable.h"
 #include "windowfixture.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "core/colors.h"
 #include "journal/journalfile.h"
+#include "settings/settingsfile.h"
+#include "texts/texttable.h"
 #include "widgets/lamp.h"
 #include "widgets/tagbutton.h"
 #include "widgets/timepicker.h"
-#include "settings/settingsfile.h"
-#include "texts/texttable.h"
 
 namespace {
 

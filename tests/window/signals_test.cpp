@@ -7,9 +7,9 @@
 #include <QFileInfo>
 
 #include "exercise/values.h"
-#include "widgets/tagbutton.h"
 #include "sound/cuecheck.h"
 #include "texts/texttable.h"
+#include "widgets/tagbutton.h"
 
 namespace {
 
