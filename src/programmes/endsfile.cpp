@@ -43,6 +43,17 @@ std::string_view takeLine(std::string_view& text)
     return line;
 }
 
+// The name's field as the file gives it; nothing where a reader would not take it back: a quoted
+// field longer than any it reads. A name read from bytes that are not UTF-8 grows as each such
+// byte becomes a replacement character of three, and no programme has so long a name.
+std::optional<std::string> nameField(const QString& name)
+{
+    std::string field = csvField(name.toStdString());
+    if (field.front() == '"' && field.size() > LongestQuoted + 1)
+        return std::nullopt;
+    return field;
+}
+
 std::optional<long long> number(std::string_view digits)
 {
     long long value = 0;
@@ -61,8 +72,9 @@ std::string endsFileText(const KeptEnds& kept)
     text += EndsHeader;
     text += '\n';
     for (const auto& [name, end] : kept.ends) {
-        text += std::to_string(end.radSeconds) + ',' + journalTimeText(end.began) + ',' +
-                csvField(name.toStdString()) + '\n';
+        if (const std::optional<std::string> field = nameField(name))
+            text += std::to_string(end.radSeconds) + ',' + journalTimeText(end.began) + ',' +
+                    *field + '\n';
     }
     return text;
 }
@@ -102,8 +114,11 @@ std::optional<KeptEnds> parseEndsFile(std::string_view text)
         // Whatever is left of the line goes with it.
         const std::size_t rest = text.find('\n');
         text.remove_prefix(rest == std::string_view::npos ? text.size() : rest + 1);
-        if (rad && *rad < SecondsPerDay && began && name && !name->empty())
-            kept.ends[QString::fromStdString(*name)] = {int(*rad), *began};
+        if (rad && *rad < SecondsPerDay && began && name && !name->empty()) {
+            const QString read = QString::fromStdString(*name);
+            if (nameField(read))
+                kept.ends[read] = {int(*rad), *began};
+        }
     }
     return kept;
 }

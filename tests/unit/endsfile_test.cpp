@@ -72,9 +72,12 @@ TEST(EndsFile, KeepsEveryNameWholeAndIsBelievedOnlyWithItsMark)
           "journal,12," + hash + "\n"})
         EXPECT_FALSE(parseEndsFile(text)) << text;
 
-    // A hand-edited file: what reads is kept, the rest left out.
+    // A hand-edited file: what reads is kept, the rest left out. So is a name that would not be
+    // read back as written: bytes that are not UTF-8, each a replacement character of three once
+    // read, grow it past the longest quoted field a reader takes.
     const std::optional<KeptEnds> edited = parseEndsFile(
         "journal,12," + hash + "\r\nrad_seconds,start,programme\r\n" +
+        "4,2027-01-01T08:00:00Z,\"a," + std::string(2000, '\xff') + "\"\n" +
         "12,2027-01-01T08:00:00+00:00,Plain\r\nx,2027-01-01T08:00:00Z,Bad\n"
         "86400,2027-01-01T08:00:00Z,Long\n5,yesterday,Undated\n5,2027-01-01T08:00:00Z,\n"
         "7,2027-01-01T08:00:00Z,\"Unclosed\n9,2027-01-01T09:00:00Z,Last");
@@ -83,6 +86,7 @@ TEST(EndsFile, KeepsEveryNameWholeAndIsBelievedOnlyWithItsMark)
     EXPECT_EQ(edited->ends,
               (ProgrammeEnds{{QStringLiteral("Plain"), {12, at("2027-01-01T08:00:00Z")}},
                              {QStringLiteral("Last"), {9, at("2027-01-01T09:00:00Z")}}}));
+    EXPECT_EQ(parseEndsFile(endsFileText(*edited)), edited);
 }
 
 TEST_F(Journal, WhatIsKeptIsReadOnFromItsMarkAndTheJournalReadWholeWhereItCannotBeBelieved)
