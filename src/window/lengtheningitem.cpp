@@ -5,7 +5,6 @@
 #include "window/timer.h"
 
 #include "lengthening/lengtheningdialog.h"
-#include "widgets/tagbutton.h"
 
 void TZelvanTimer::LengtheningItemClick(QObject*)
 {
