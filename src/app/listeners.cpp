@@ -4,6 +4,7 @@
 #include "app/listeners.h"
 
 #include "desktop/desktopwiring.h"
+#include "heart/heartwiring.h"
 #include "journal/journalwiring.h"
 #include "lengthening/lengthener.h"
 #include "lengthening/lengtheningwiring.h"
@@ -23,4 +24,5 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
     Lengthener* lengthener = connectLengthening(window, *announcer);
     ProgrammeKeeper* programmes = connectProgrammes(window, services);
     connectPanelIcon(window, *session, *lengthener, *programmes);
+    connectHeart(window, services);
 }

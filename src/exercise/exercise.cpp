@@ -72,6 +72,7 @@ void Exercise::end(std::optional<ExerciseEnd> end)
 {
     m_running = false;
     m_radAtNextAct.reset();
+    emit ending();
     ExerciseSummary summary;
     summary.start = m_startedAt;
     summary.mode = m_start.mode;
@@ -85,6 +86,9 @@ void Exercise::end(std::optional<ExerciseEnd> end)
     summary.radStartSeconds = m_radAtBegin;
     // An exercise that ends on an act's last second reaches that act's RAD.
     summary.radReachedSeconds = std::max(m_radReached, m_actEndShown ? m_cycleSecond : 0);
+    summary.heart = m_heart.facts;
+    summary.heartActs = std::move(m_heart.acts);
+    m_heart = {};
     m_endingAfterSecond.reset();
     emit ended(summary);
 }

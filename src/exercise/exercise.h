@@ -83,6 +83,8 @@ public:
     // first second, as if the user had set it at the boundary; nothing withdraws one asked for.
     // A RAD the user sets in between withdraws it, as does the end.
     void setRadAtNextAct(std::optional<int> radSeconds) { m_radAtNextAct = radSeconds; }
+    // For a listener of ending: what the heart did in the exercise, which its summary carries.
+    void setHeart(const HeartRecord& heart) { m_heart = heart; }
 
     // The second of the act, 0 from Begin until the first step; the seconds since Begin; the
     // acts gone through to their last second, an act ending on the second shown included.
@@ -97,6 +99,8 @@ signals:
     void phaseChanged(Lighting phase);
     // A second has been shown; only the end of an exercise that is to end with it comes after.
     void secondShown(const ExerciseSecond& second);
+    // The exercise is about to end: a listener gives what it kept of it (setHeart).
+    void ending();
     void ended(const ExerciseSummary& exercise);
     // The RAD in force changed, by the user's edit or by the program, running or not.
     void radChanged(int radSeconds, bool byUser);
@@ -119,4 +123,5 @@ private:
     bool m_actEndShown = false;
     Lighting m_phase = Lighting::Inhalation;
     std::optional<ExerciseEnd> m_endingAfterSecond;
+    HeartRecord m_heart;
 };

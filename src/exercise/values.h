@@ -4,11 +4,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 
+#include "heart/heartrecord.h"
 #include "modes/breathing.h"
 #include "session/sessionlength.h"
 #include "sound/cue.h"
@@ -57,6 +59,8 @@ struct ExerciseFacts
     SessionLength length;
     // The programme in force when it began, by name; empty for none.
     QString programme;
+    // What the heart did, where a strap told it.
+    HeartFacts heart = {};
 
     bool operator==(const ExerciseFacts&) const = default;
 };
@@ -71,6 +75,8 @@ struct ExerciseSummary : ExerciseFacts
     // The longest RAD at which it went through a whole act; 0 when it went through none. A RAD
     // set, or risen to, but never breathed to an act's last second is not reached.
     int radReachedSeconds = 0;
+    // What the heart did in each act, where a strap told it.
+    std::vector<ActHeart> heartActs;
 
     bool operator==(const ExerciseSummary&) const = default;
 };

@@ -3,7 +3,9 @@
 
 #include "settings/settingsfile.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <variant>
 
@@ -61,6 +63,34 @@ constexpr const char* ProgrammeSection = "User";
 constexpr const char* ProgrammeKey = "Programme";
 constexpr const char* ProgrammeChangedKey = "ProgrammeChanged";
 
+// The chest strap: an address and a name, written only once a strap has been chosen.
+constexpr const char* StrapSection = "Heart rate";
+constexpr const char* StrapAddressKey = "Strap";
+constexpr const char* StrapNameKey = "StrapName";
+// A name as long as Bluetooth lets a device's be.
+constexpr std::size_t LongestStrapName = 248;
+
+// Six bytes in hexadecimal, each two digits, between colons: anything else names no strap.
+bool isBluetoothAddress(const std::string& text)
+{
+    if (text.size() != 17)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i % 3 == 2 ? text[i] != ':' : !std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// A name a strap gave itself, on one line: its control characters are blanks.
+std::string oneLine(std::string text)
+{
+    text.resize(std::min(text.size(), LongestStrapName));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    return text;
+}
+
 // The durations are times of day: a value a time picker cannot hold takes the default.
 bool holdsTimeOfDay(int seconds)
 {
@@ -92,6 +122,11 @@ TimerSettings parseSettings(const std::string& bytes)
     settings.programmeChanged =
         parseIniInteger(ini.value(ProgrammeSection, ProgrammeChangedKey).value_or(std::string()))
             .value_or(0) != 0;
+    if (const auto address = ini.value(StrapSection, StrapAddressKey);
+        address && isBluetoothAddress(*address)) {
+        settings.strapAddress = *address;
+        settings.strapName = oneLine(ini.value(StrapSection, StrapNameKey).value_or(*address));
+    }
     return settings;
 }
 
@@ -114,6 +149,12 @@ std::string withSettings(std::string bytes, const TimerSettings& settings)
         ini.setValue(ProgrammeSection, ProgrammeKey, settings.programme);
     if (settings.programmeChanged || ini.value(ProgrammeSection, ProgrammeChangedKey))
         ini.setValue(ProgrammeSection, ProgrammeChangedKey, settings.programmeChanged ? "1" : "0");
+    const bool strap = isBluetoothAddress(settings.strapAddress);
+    if (strap || ini.value(StrapSection, StrapAddressKey)) {
+        ini.setValue(StrapSection, StrapAddressKey, strap ? settings.strapAddress : std::string());
+        ini.setValue(StrapSection, StrapNameKey,
+                     strap ? oneLine(settings.strapName) : std::string());
+    }
     return ini.bytes();
 }
 

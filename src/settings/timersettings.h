@@ -37,6 +37,10 @@ struct TimerSettings
     // Whether its practice was changed by hand since it was chosen: the settings above are the
     // user's, and it goes on from them.
     bool programmeChanged = false;
+    // The chest strap chosen for the heart rate: its Bluetooth address ("C0:FF:EE:12:34:56"),
+    // empty for none, and its name, as UTF-8.
+    std::string strapAddress;
+    std::string strapName;
 
     bool operator==(const TimerSettings&) const = default;
 };

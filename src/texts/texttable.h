@@ -197,7 +197,33 @@ inline constexpr int HistoryEndClose = 205;
 inline constexpr int HistoryEndLength = 206;
 inline constexpr int HistoryProgrammeColumn = 207;
 inline constexpr int HistoryLeftOut = 208;
-inline constexpr int LastOffset = 208;
+// The heart rate: its Setup item and dialog (the search, its end, the list and the choice of
+// none), and what the line below the map says of the strap (%1 its name) and of the heart (%1 the
+// rate; %1 that line, %2 the last act's swing, %3 the mean swing).
+inline constexpr int HeartRateItem = 209;
+inline constexpr int HeartCaption = 210;
+inline constexpr int HeartSearching = 211;
+inline constexpr int HeartSearchEnded = 212;
+inline constexpr int HeartNoneFound = 213;
+inline constexpr int HeartNoStrap = 214;
+inline constexpr int HeartSearchAgain = 215;
+inline constexpr int HeartStraps = 216;
+inline constexpr int HeartRate = 217;
+inline constexpr int HeartSwing = 218;
+inline constexpr int HeartConnecting = 219;
+inline constexpr int HeartConnected = 220;
+inline constexpr int HeartNoContact = 221;
+inline constexpr int HeartReconnecting = 222;
+inline constexpr int HeartNoService = 223;
+inline constexpr int HeartNoAdapter = 224;
+inline constexpr int HeartAdapterOff = 225;
+inline constexpr int HeartNotPermitted = 226;
+inline constexpr int HeartNotConnecting = 227;
+inline constexpr int HeartNoHeartRate = 228;
+inline constexpr int HeartFailed = 229;
+inline constexpr int HeartModuleFailed = 230;
+inline constexpr int HeartUnreadable = 231;
+inline constexpr int LastOffset = 231;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

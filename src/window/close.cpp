@@ -77,6 +77,8 @@ void TZelvanTimer::FormClose(QObject*)
     settings.keepLengtheningKeys = m_keepLengtheningKeys;
     settings.programme = m_programme.toStdString();
     settings.programmeChanged = !m_programme.isEmpty() && m_programmeChanged;
+    settings.strapAddress = m_strap.address.toStdString();
+    settings.strapName = m_strap.name.toStdString();
     // The user's own settings folder may not be there before the first close.
     QDir().mkpath(m_services.settingsFolder);
     writeSettings(settingsPath(), settings);

@@ -81,5 +81,7 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
     m_keepLengtheningKeys = m_lengthening.isOff();
     emit sessionLengthChanged(m_sessionLength);
     emit lengtheningChanged(m_lengthening);
+    setStrap({QString::fromStdString(settings.strapName),
+              QString::fromStdString(settings.strapAddress)});
     SetLanguage(settings.russian ? RussianBase : EnglishBase);
 }

@@ -95,12 +95,12 @@ void TZelvanTimer::applyTexts(int base)
                   text(ProgrammesSubmenu), text(TextOffset::HistoryItem)});
     ProgrammesItem->setLanguage(base);
     setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, PanelIconItem,
-                  SessionItem, LengtheningItem, LanguageItem->menuAction()},
+                  SessionItem, LengtheningItem, HeartRateItem, LanguageItem->menuAction()},
                  {text(TextOffset::TimeItem), text(TextOffset::SecondsItem),
                   text(TextOffset::LightsItem), text(TextOffset::ProgressItem),
                   text(TextOffset::SoundsItem), text(TextOffset::PanelIconItem),
                   text(TextOffset::SessionItem), text(TextOffset::LengtheningItem),
-                  text(LanguageMenu)});
+                  text(TextOffset::HeartRateItem), text(LanguageMenu)});
     setMenuTexts({RussianItem, EnglishItem},
                  {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
     setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});
@@ -119,7 +119,7 @@ void TZelvanTimer::applyTexts(int base)
         text(StartShortcutTip).arg(StartShortcut.toString(QKeySequence::NativeText)));
     PDAPicker->setToolTip(text(PDAPickerTip));
     Period->setToolTip(text(PeriodTip));
-    for (QLabel* line : {ProgrammeLabel, SessionLabel, LengtheningLabel})
+    for (QLabel* line : {ProgrammeLabel, SessionLabel, LengtheningLabel, HeartLabel})
         line->setToolTip(text(BelowMapTip));
 
     // What a screen reader calls the elements that only show: the displays by their boxes'

@@ -146,6 +146,7 @@ void TZelvanTimer::createMenus()
     SessionItem = item(SetupItem, "SessionItem", &TZelvanTimer::SessionItemClick, false);
     LengtheningItem =
         item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);
+    HeartRateItem = item(SetupItem, "HeartRateItem", &TZelvanTimer::HeartRateItemClick, false);
     LanguageItem = menu(SetupItem->addMenu(QString()), "LanguageItem");
     RussianItem = item(LanguageItem, "RussianItem", &TZelvanTimer::RussianItemClick, true);
     EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);
@@ -164,16 +165,19 @@ void TZelvanTimer::createControls()
     m_client->setFixedSize(ClientSize);
     scroll->setWidget(m_client);
     // The line the window leaves free below the map, for what the exercise has to say beyond
-    // it: the programme in force, the session, then the lengthening. Each shows only when it
-    // says something, and the line takes no room when none does, so that the client keeps all of
-    // it otherwise.
+    // it: the programme in force, the session, the lengthening, then the heart. Each shows only
+    // when it says something, and the line takes no room when none does, so that the client keeps
+    // all of it otherwise.
     ProgrammeLabel = new QLabel;
     ProgrammeLabel->setObjectName(QStringLiteral("ProgrammeLabel"));
     SessionLabel = new QLabel;
     SessionLabel->setObjectName(QStringLiteral("SessionLabel"));
     LengtheningLabel = new QLabel;
     LengtheningLabel->setObjectName(QStringLiteral("LengtheningLabel"));
-    m_belowMap = new BelowMapLine({ProgrammeLabel, SessionLabel, LengtheningLabel}, central);
+    HeartLabel = new QLabel;
+    HeartLabel->setObjectName(QStringLiteral("HeartLabel"));
+    m_belowMap =
+        new BelowMapLine({ProgrammeLabel, SessionLabel, LengtheningLabel, HeartLabel}, central);
     m_belowMap->setObjectName(QStringLiteral("BelowMap"));
     m_belowMap->setSpacing(MapLeft, BelowMapSpacing);
     connect(m_belowMap, &BelowMapLine::heightWanted, this, &TZelvanTimer::fitBelowMap);

@@ -11,6 +11,7 @@
 
 #include "core/timevalue.h"
 #include "exercise/exercise.h"
+#include "heart/strap.h"
 #include "lengthening/lengthening.h"
 #include "modes/breathing.h"
 #include "modes/modemap.h"
@@ -121,6 +122,8 @@ public:
     void LengtheningItemClick(QObject* Sender);
     const Lengthening& lengthening() const { return m_lengthening; }
     void setLengthening(const Lengthening& lengthening);
+    // Setup, Heart rate…: tells that the strap is to be chosen.
+    void HeartRateItemClick(QObject* Sender);
 
     // The programmes: the practice the controls set now, set all at once as if by hand (while
     // stopped); the programme in force, by name, empty for none, and whether it was changed by
@@ -169,6 +172,7 @@ public:
     QAction* PanelIconItem = nullptr;
     QAction* SessionItem = nullptr;
     QAction* LengtheningItem = nullptr;
+    QAction* HeartRateItem = nullptr;
     QMenu* LanguageItem = nullptr;
     QAction* RussianItem = nullptr;
     QAction* EnglishItem = nullptr;
@@ -204,8 +208,15 @@ public:
     QLabel* ProgrammeLabel = nullptr;
     QLabel* SessionLabel = nullptr;
     QLabel* LengtheningLabel = nullptr;
+    // And last, what the heart does, where a strap has been chosen.
+    QLabel* HeartLabel = nullptr;
 
     QTimer* Timer = nullptr;
+
+    // The chest strap chosen in Setup, Heart rate…, kept in the settings; none has an empty
+    // address.
+    const FoundStrap& strap() const { return m_strap; }
+    void setStrap(const FoundStrap& strap);
 
 signals:
     // History is about to read the journal: what an exercise just ended still writes goes in
@@ -228,6 +239,10 @@ signals:
     // user changed one of a practice's settings by hand since, to `practice`.
     void programmeNamed(const QString& name, bool changed);
     void practiceSetByHand(const Practice& practice);
+    // Setup, Heart rate… was chosen; and the strap chosen, as the settings keep it at creation
+    // and as the user chose it since.
+    void heartRateAsked();
+    void strapChanged(const FoundStrap& strap);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -306,6 +321,7 @@ private:
     // The programme in force, and whether it was changed by hand.
     QString m_programme;
     bool m_programmeChanged = false;
+    FoundStrap m_strap;
     bool m_placed = false;
 };
 
