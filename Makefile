@@ -57,9 +57,9 @@ fuzz:
 	@scripts/install-deps run fuzz
 	@$(call configure,fuzz)
 	@cmake --build build-fuzz --target settings_fuzz journal_fuzz programme_fuzz ends_fuzz \
-	  leftout_fuzz -j $(JOBS)
+	  leftout_fuzz heart_fuzz -j $(JOBS)
 	@work=$$(mktemp -d) && trap 'rm -rf "$$work"' EXIT && \
-	for target in settings journal programme ends leftout; do \
+	for target in settings journal programme ends leftout heart; do \
 	  mkdir "$$work/$$target" && \
 	  build-fuzz/fuzz/$${target}_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
 	    $(if $(FUZZ_SEED),-seed=$(FUZZ_SEED)) \

@@ -60,7 +60,8 @@ private:
     QBluetoothAddress m_followed;
     std::unique_ptr<QLowEnergyController> m_controller;
     std::unique_ptr<QLowEnergyService> m_service;
-    QTimer m_retry;
+    // A child, so that it moves to the module's thread with the strap.
+    QTimer m_retry{this};
     bool m_wasConnected = false;
     int m_triesSinceConnected = 0;
     StrapLinkState m_state = StrapLinkState::None;

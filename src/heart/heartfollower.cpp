@@ -75,7 +75,7 @@ void HeartFollower::ended()
     m_running = false;
 }
 
-QString HeartFollower::text(int offset) const
+QString HeartFollower::loaded(int offset) const
 {
     return LoadText(m_base + offset);
 }
@@ -94,7 +94,7 @@ QString HeartFollower::rateText() const
     const QString rate = plausibleRate(m_shown->beatsPerMinute)
                              ? QString::number(m_shown->beatsPerMinute)
                              : QStringLiteral("—");
-    return text(TextOffset::HeartRate).arg(rate);
+    return loaded(TextOffset::HeartRate).arg(rate);
 }
 
 void HeartFollower::tell()
@@ -104,7 +104,7 @@ void HeartFollower::tell()
         say({});
         return;
     }
-    const auto ofStrap = [this](int offset) { return text(offset).arg(m_strap); };
+    const auto ofStrap = [this](int offset) { return loaded(offset).arg(m_strap); };
     if (const QString problem = problemText(m_problem, m_reason, m_strap, m_base);
         !problem.isEmpty())
         return say(problem);
@@ -128,6 +128,6 @@ void HeartFollower::tell()
     const QString rate = rateText();
     if (!m_running || !m_lastAct)
         return say(rate);
-    say(text(HeartSwing)
+    say(loaded(HeartSwing)
             .arg(rate, number(m_lastAct->swing()), number(*m_tally.record().facts.meanSwing)));
 }

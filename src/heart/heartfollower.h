@@ -42,7 +42,7 @@ public:
 
 private:
     void tell();
-    QString text(int offset) const;
+    QString loaded(int offset) const;
     QString number(double value) const;
 
     int m_base = 0;

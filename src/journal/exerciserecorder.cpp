@@ -13,16 +13,19 @@
 
 ExerciseRecorder::ExerciseRecorder(const QString& journalPath, std::function<int()> languageBase,
                                    QObject* parent)
-    : QObject(parent), m_journalPath(journalPath), m_languageBase(std::move(languageBase)),
+    : QObject(parent), m_failedPath(journalPath), m_languageBase(std::move(languageBase)),
       m_writer(journalPath, this)
 {
-    connect(&m_writer, &JournalWriter::failed, this, &ExerciseRecorder::tell);
+    connect(&m_writer, &JournalWriter::failed, this, [this](const QString& path) {
+        m_failedPath = path;
+        tell();
+    });
 }
 
 void ExerciseRecorder::record(const ExerciseSummary& exercise)
 {
     if (exercise.durationSeconds >= 1)
-        m_writer.add(JournalEntry::of(exercise));
+        m_writer.add(JournalEntry::of(exercise), exercise.heartActs);
 }
 
 void ExerciseRecorder::wanted()
@@ -50,5 +53,5 @@ void ExerciseRecorder::tell()
 
 QString ExerciseRecorder::failure() const
 {
-    return EFileError(TextOffset::UnableToWrite, m_journalPath).messageIn(m_languageBase());
+    return EFileError(TextOffset::UnableToWrite, m_failedPath).messageIn(m_languageBase());
 }

@@ -41,7 +41,8 @@ private:
     void tell();
     QString failure() const;
 
-    QString m_journalPath;
+    // The file a line could not be written into: the journal, or the acts' file beside it.
+    QString m_failedPath;
     std::function<int()> m_languageBase;
     JournalWriter m_writer;
     bool m_failureTold = false;

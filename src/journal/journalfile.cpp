@@ -4,6 +4,7 @@
 #include "journal/journalfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/regularfile.h"
 
@@ -12,8 +13,19 @@ QString journalPathIn(const QString& folder)
     return QDir(folder).filePath(JournalFileName);
 }
 
+QString actsPathBeside(const QString& journalPath)
+{
+    return QFileInfo(journalPath).dir().filePath(ActsFileName);
+}
+
 bool appendToJournal(const QString& path, const JournalEntry& entry,
                      const std::atomic<bool>* givenUp)
+{
+    return appendLines(path, JournalHeader, journalLine(entry), givenUp);
+}
+
+bool appendLines(const QString& path, std::string_view header, const std::string& lines,
+                 const std::atomic<bool>* givenUp)
 {
     // A FIFO, a folder or a device at the path fails here, at once. The lock keeps another
     // program's append out until this one is in whole or taken out again.
@@ -25,7 +37,7 @@ bool appendToJournal(const QString& path, const JournalEntry& entry,
         return false;
     std::string text;
     if (*size == 0) {
-        text = JournalHeader;
+        text = header;
         text += '\n';
     } else {
         // A last line left without its end, by an editor or by a write cut short elsewhere,
@@ -38,7 +50,7 @@ bool appendToJournal(const QString& path, const JournalEntry& entry,
             text += '\n';
         }
     }
-    text += journalLine(entry);
+    text += lines;
     if (!file.append(text) || !file.sync()) {
         // Whatever part of it went in comes out again: the file is as it was.
         if (file.truncate(*size))

@@ -16,8 +16,11 @@ inline const QString JournalFileName = QStringLiteral("journal.csv");
 // is not read.
 inline constexpr long long LargestJournal = 16LL * 1024 * 1024;
 
-// The journal's path in the settings folder `folder`.
+// The journal's path in the settings folder `folder`; and that of the acts' file (actsformat.h)
+// beside the journal at `journalPath`.
 QString journalPathIn(const QString& folder);
+inline const QString ActsFileName = QStringLiteral("acts.csv");
+QString actsPathBeside(const QString& journalPath);
 
 // Adds the line of `entry` at the end of the journal at `path`, beginning the file with its
 // header when it is new, and on the disk before it returns. Nothing already in the file is
@@ -27,6 +30,9 @@ QString journalPathIn(const QString& folder);
 // long as that takes, unless `givenUp` is set meanwhile: then false, with nothing written.
 bool appendToJournal(const QString& path, const JournalEntry& entry,
                      const std::atomic<bool>* givenUp = nullptr);
+// The same for any such file: `lines` at its end, after `header` where it is new.
+bool appendLines(const QString& path, std::string_view header, const std::string& lines,
+                 const std::atomic<bool>* givenUp = nullptr);
 
 struct JournalReading
 {

@@ -11,6 +11,7 @@
 
 #include "core/timevalue.h"
 #include "journal/csvfield.h"
+#include "journal/tenths.h"
 
 namespace {
 
@@ -79,6 +80,23 @@ std::size_t recordEnd(std::string_view text)
     return text.find('\n', text.size() - rest.size());
 }
 
+// The heart's fields after the programme's, `rest` starting at the comma before them.
+HeartFacts heartOf(std::string_view rest)
+{
+    HeartFacts heart;
+    std::optional<double> HeartFacts::*fields[] = {&HeartFacts::meanRate, &HeartFacts::meanSwing,
+                                                   &HeartFacts::rmssd};
+    for (auto field : fields) {
+        if (!rest.starts_with(','))
+            break;
+        rest.remove_prefix(1);
+        const auto comma = rest.find(',');
+        heart.*field = parseTenths(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma);
+    }
+    return heart;
+}
+
 std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
 {
     if (fields.count < RequiredFields)
@@ -125,6 +143,7 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
         if (!programme)
             return std::nullopt;
         entry.programme = QString::fromStdString(*programme);
+        entry.heart = heartOf(rest);
     }
     return entry;
 }
@@ -182,10 +201,19 @@ std::string journalLine(const JournalEntry& entry)
             if (entry.radReachedSeconds) {
                 line += ',';
                 line += std::to_string(*entry.radReachedSeconds);
-                if (!entry.programme.isEmpty()) {
+                const std::string heart[] = {tenthsText(entry.heart.meanRate),
+                                             tenthsText(entry.heart.meanSwing),
+                                             tenthsText(entry.heart.rmssd)};
+                const bool hearted = !heart[0].empty() || !heart[1].empty() || !heart[2].empty();
+                if (!entry.programme.isEmpty() || hearted) {
                     line += ',';
                     line += csvField(entry.programme.toStdString());
                 }
+                if (hearted)
+                    for (const std::string& value : heart) {
+                        line += ',';
+                        line += value;
+                    }
             }
         }
     }

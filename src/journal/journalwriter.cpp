@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "journal/actsformat.h"
 #include "journal/journalfile.h"
 
 JournalWriter::JournalWriter(const QString& path, QObject* parent) : QObject(parent), m_path(path)
@@ -19,15 +20,23 @@ JournalWriter::~JournalWriter()
     m_pool.waitForDone();
 }
 
-void JournalWriter::add(const JournalEntry& entry)
+void JournalWriter::add(const JournalEntry& entry, const std::vector<ActHeart>& acts)
 {
-    m_pool.start([this, entry] {
+    m_pool.start([this, entry, acts] {
         // The user's own settings folder may not be there before the first close.
         QDir().mkpath(QFileInfo(m_path).path());
-        if (appendToJournal(m_path, entry, &m_givenUp))
+        const QString actsPath = actsPathBeside(m_path);
+        QString failedPath;
+        if (!appendToJournal(m_path, entry, &m_givenUp))
+            failedPath = m_path;
+        else if (!acts.empty() &&
+                 !appendLines(actsPath, ActsHeader, actsLines(entry.start, acts), &m_givenUp))
+            failedPath = actsPath;
+        if (failedPath.isEmpty())
             return;
         m_anyFailed = true;
-        QMetaObject::invokeMethod(this, &JournalWriter::failed, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, failedPath] { emit failed(failedPath); }, Qt::QueuedConnection);
     });
 }
 

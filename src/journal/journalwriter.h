@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -25,8 +26,9 @@ public:
     // Gives up whatever still waits, and waits for the line being written.
     ~JournalWriter() override;
 
-    // Returns at once; `failed` tells later if the line could not be written.
-    void add(const JournalEntry& entry);
+    // Returns at once; `failed` tells later if the line could not be written. The acts of the
+    // exercise, where a strap told them, go into the acts' file beside the journal after it.
+    void add(const JournalEntry& entry, const std::vector<ActHeart>& acts = {});
     // Waits until every line added so far is in the journal or has failed, or until `deadline`;
     // false when some are still waiting then, which go on waiting.
     bool written(QDeadlineTimer deadline);
@@ -35,9 +37,9 @@ public:
     bool finish(QDeadlineTimer deadline);
 
 signals:
-    // A line could not be written; the journal is as it was before it. Told on the writer's own
-    // thread, the window's.
-    void failed();
+    // A line could not be written into the file at `path`; that file is as it was before it.
+    // Told on the writer's own thread, the window's.
+    void failed(const QString& path);
 
 private:
     QString m_path;

@@ -3,12 +3,14 @@
 
 // Feeds journal.csv contents of every shape to the journal's reading. It checks that nothing
 // crashes, that no more is read or skipped than there are lines, and that every exercise read
-// is written back as a line that reads as the same exercise.
+// is written back as a line that reads as the same exercise. The same bytes are read as the acts'
+// file beside it, each act read written back as a line that reads as the same act.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "check.h"
+#include "journal/actsformat.h"
 #include "journal/journalformat.h"
 
 namespace {
@@ -34,6 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CHECK(again.entries.size() == 1);
         CHECK(again.entries.front() == entry);
         CHECK(journalLine(again.entries.front()) == line);
+    }
+    const std::vector<ActLine> acts = parseActs(text);
+    CHECK(acts.size() <= lines);
+    for (const ActLine& act : acts) {
+        const std::vector<ActLine> again = parseActs(actsLines(act.start, {act.heart}));
+        CHECK(again.size() == 1);
+        CHECK(again.front().start == act.start && again.front().heart == act.heart);
     }
     return 0;
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -22,6 +24,7 @@
 #include <unistd.h>
 
 #include "../common/filesizelimit.h"
+#include "journal/actsformat.h"
 #include "journal/journaldigest.h"
 #include "journal/journalfile.h"
 #include "journal/journalformat.h"
@@ -453,6 +456,46 @@ TEST_F(JournalFile, TheWriterPutsLinesAddedUnderAnotherWritersLockInOrderAndAClo
     EXPECT_EQ(contents(), expected);
 }
 
+// An exercise with a strap: its line in the journal, then its acts in the acts' file beside it,
+// begun with its header; an acts' file that cannot be written is told by its own path, and the
+// journal keeps its line.
+TEST_F(JournalFile, TheActsOfAnExerciseGoBesideItsLineAndAFailureNamesTheirFile)
+{
+    // For the failure told on the writer's thread.
+    int argc = 1;
+    char name[] = "unit_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    const std::vector<ActHeart> acts{{10, 58.2, 67.9}, {12, 57, 70}};
+    const QString actsPath = actsPathBeside(path);
+    {
+        JournalWriter writer(path);
+        QSignalSpy failed(&writer, &JournalWriter::failed);
+        writer.add(first, acts);
+        writer.add(second);
+        ASSERT_TRUE(writer.finish(QDeadlineTimer(QDeadlineTimer::Forever)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(failed.count(), 0);
+    }
+    EXPECT_EQ(contents(),
+              QByteArray::fromStdString(Header + journalLine(first) + journalLine(second)));
+    QFile file(actsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              std::string(ActsHeader) + "\n" + actsLines(first.start, acts));
+    file.close();
+
+    ASSERT_TRUE(QFile::remove(actsPath));
+    ASSERT_TRUE(QDir().mkdir(actsPath));
+    JournalWriter writer(path);
+    QSignalSpy failed(&writer, &JournalWriter::failed);
+    writer.add(second, acts);
+    EXPECT_FALSE(writer.finish(QDeadlineTimer(QDeadlineTimer::Forever)));
+    ASSERT_TRUE(failed.wait(10'000));
+    EXPECT_EQ(failed.at(0).at(0).toString(), actsPath);
+    EXPECT_TRUE(contents().endsWith(QByteArray::fromStdString(journalLine(second))));
+}
+
 TEST_F(JournalFile, TwoProgramsAppendingAtOnceLeaveEveryLineWhole)
 {
     // Ended without its line end: each writer would mark it cut short, were the other not kept
@@ -630,7 +673,8 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
         EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack ? row.writtenBack : row.line);
     }
     EXPECT_EQ(JournalHeader, "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,"
-                             "end,rad_start_seconds,rad_reached_seconds,programme");
+                             "end,rad_start_seconds,rad_reached_seconds,programme,heart_rate,"
+                             "swing,rmssd_ms");
 }
 
 // The longest RAD ever is one at which a whole act was breathed, and the day it was first
@@ -739,3 +783,52 @@ TEST(SessionLengthOf, StoredValuesOutOfRangeMeanOff)
 }
 
 } // namespace
+
+// What the heart did follows the programme's field, to a tenth, only where a strap told it; a
+// line without it reads as before, and one of values that are no tenths reads as none of them.
+TEST(JournalLine, KeepsTheHeartsMeansAfterTheProgrammeWhereAStrapToldThem)
+{
+    const std::string before = "2026-12-16T07:30:05+03:00,beginner,12,7,600,55,,stop,10,12";
+    struct Row
+    {
+        std::string line;
+        HeartFacts heart;
+        QString programme;
+        // Where it is written back otherwise.
+        std::optional<std::string> writtenBack;
+    };
+    const Row rows[] = {
+        {before + "\n", {}, {}, {}},
+        {before + ",,64.2,9.5,48.1\n", {64.2, 9.5, 48.1}, {}, {}},
+        {before + ",\"Evening, path\",64.2,9.5,\n", {64.2, 9.5, {}}, "Evening, path", {}},
+        {before + ",,64,,\n", {64, {}, {}}, {}, before + ",,64.0,,\n"},
+        // None of them a tenth: none, and the line is as it would be without them.
+        {before + ",,-1.0,9.55,x,more\n", {}, {}, before + "\n"},
+        {before + ",,10000.0,1e3,,\n", {}, {}, before + "\n"},
+    };
+    for (const Row& row : rows) {
+        const JournalContents read = parseJournal(row.line, Today);
+        ASSERT_EQ(read.entries.size(), 1u) << row.line;
+        EXPECT_EQ(read.entries[0].heart, row.heart) << row.line;
+        EXPECT_EQ(read.entries[0].programme, row.programme) << row.line;
+        EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack.value_or(row.line)) << row.line;
+    }
+}
+
+TEST(ActsFile, EachActsHeartReadsBackAsWrittenAndWhatIsNoActIsSkipped)
+{
+    const QDateTime start = *parseJournalTime("2026-12-16T07:30:05+03:00");
+    const std::vector<ActHeart> acts{{10, 58.2, 67.9}, {11, 57, 70.45}};
+    const std::string lines = actsLines(start, acts);
+    EXPECT_EQ(lines, "2026-12-16T07:30:05+03:00,1,10,58.2,67.9,9.7\n"
+                     "2026-12-16T07:30:05+03:00,2,11,57.0,70.5,13.5\n");
+    const std::string file = std::string(ActsHeader) + "\n" + lines +
+                             "2026-12-16T07:30:05+03:00,3,11,70.0,60.0,-10.0\n"
+                             "2026-12-16T07:30:05+03:00,0,11,60.0,70.0,10.0\n"
+                             "2026-12-16T07:30:05+03:00,4,11,60.0\n"
+                             "2026-12-16T07:30:05+03:00,5,11,60.0,61.0,1.0";
+    const std::vector<ActLine> read = parseActs(file);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0], (ActLine{start, 1, {10, 58.2, 67.9}}));
+    EXPECT_EQ(read[1], (ActLine{start, 2, {11, 57, 70.5}}));
+}

@@ -430,3 +430,35 @@ TEST_F(SettingsFile, ThePanelIconSwitchIsWrittenAmongTheSwitchesOnlyOnceSet)
     writeSettings(path, settings);
     EXPECT_EQ(contents(), QByteArray(Sample).replace("Sounds=0\n", "Sounds=0\nPanelIcon=0\n"));
 }
+
+TEST_F(SettingsFile, TheStrapChosenHasASectionOfItsOwnOnceChosenAndOnlyAnAddressNamesOne)
+{
+    write("[User]\nLanguage=0\n");
+    TimerSettings settings = readSettings(path);
+    writeSettings(path, settings);
+    EXPECT_FALSE(contents().contains("Heart rate")) << contents().data();
+
+    settings.strapAddress = "C0:FF:EE:12:34:56";
+    settings.strapName = "Polar H10\n[User]\nLanguage=1";
+    writeSettings(path, settings);
+    // A name a strap gave itself stays on its line.
+    EXPECT_TRUE(contents().contains(
+        "[Heart rate]\nStrap=C0:FF:EE:12:34:56\nStrapName=Polar H10 [User] Language=1\n"))
+        << contents().data();
+    EXPECT_FALSE(readSettings(path).russian);
+    EXPECT_EQ(readSettings(path).strapName, "Polar H10 [User] Language=1");
+
+    for (const char* address : {"C0:FF:EE:12:34", "C0:FF:EE:12:34:5G", "C0-FF-EE-12-34-56",
+                                "C0:FF:EE:12:34:56:78", "../../etc"}) {
+        write(QByteArray("[Heart rate]\nStrap=") + address + "\nStrapName=Polar\n");
+        EXPECT_EQ(readSettings(path).strapAddress, "") << address;
+        EXPECT_EQ(readSettings(path).strapName, "") << address;
+    }
+    // None chosen since: the section says so.
+    write("[Heart rate]\nStrap=C0:FF:EE:12:34:56\n");
+    settings = readSettings(path);
+    EXPECT_EQ(settings.strapName, "C0:FF:EE:12:34:56");
+    settings.strapAddress.clear();
+    writeSettings(path, settings);
+    EXPECT_TRUE(contents().contains("[Heart rate]\nStrap=\nStrapName=\n")) << contents().data();
+}

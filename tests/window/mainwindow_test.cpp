@@ -56,7 +56,7 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
              "- "
              "HistoryItem]",
              "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem PanelIconItem "
-             "SessionItem LengtheningItem LanguageItem[RussianItem EnglishItem]]",
+             "SessionItem LengtheningItem HeartRateItem LanguageItem[RussianItem EnglishItem]]",
              "HelpItem[AboutItem]"}));
 }
 
