@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <unistd.h>
 
 #include "../common/filesizelimit.h"
@@ -284,3 +286,37 @@ TEST(ProgrammeShelf, ListsTheShippedThenTheUsersOwnEachNameOnceAndSetsAsideWhatH
 }
 
 } // namespace
+
+// Every programme that comes with the program reads whole. Finding your RAD, breathed to its
+// length, goes through each RAD from 8 to 14 seconds for about two minutes.
+TEST(ProgrammeFile, TheShippedProgrammesReadWholeAndFindingYourRadHoldsEachRadAboutTwoMinutes)
+{
+    const QDir shipped(QStringLiteral(ZELVAN_PROGRAM_DIR "/shipped-programmes"));
+    const QStringList files = shipped.entryList({QStringLiteral("*.ini")}, QDir::Files);
+    ASSERT_GE(files.size(), 4);
+    std::optional<Programme> finding;
+    for (const QString& file : files) {
+        const ProgrammeReading read = readProgrammeFile(shipped.filePath(file), true);
+        ASSERT_TRUE(read.programme) << file.toStdString();
+        EXPECT_FALSE(read.programme->partlyRead) << file.toStdString();
+        if (read.programme->name == "Finding your RAD")
+            finding = read.programme;
+    }
+    ASSERT_TRUE(finding);
+    EXPECT_EQ(finding->russianName, "Поиск своей ПДА");
+    const Practice& practice = finding->practice;
+    ASSERT_EQ(practice.length.unit, SessionLength::Unit::Acts);
+    std::map<int, int> secondsAt;
+    int rad = practice.radSeconds;
+    for (long long act = 1; act <= practice.length.amount; ++act) {
+        secondsAt[rad] += rad;
+        rad = practice.lengthening.riseAfter(act, rad).value_or(rad);
+    }
+    EXPECT_EQ(secondsAt.begin()->first, 8);
+    EXPECT_EQ(secondsAt.rbegin()->first, 14);
+    EXPECT_EQ(secondsAt.size(), 7u);
+    for (const auto& [at, seconds] : secondsAt) {
+        EXPECT_GE(seconds, 90) << "RAD " << at;
+        EXPECT_LE(seconds, 180) << "RAD " << at;
+    }
+}
