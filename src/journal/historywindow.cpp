@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableView>
@@ -31,10 +32,13 @@
 
 #include "core/duration.h"
 #include "core/scaling.h"
+#include "core/regularfile.h"
 #include "journal/exerciselist.h"
+#include "journal/heartdays.h"
 #include "journal/history.h"
 #include "journal/journalcache.h"
 #include "journal/practicedays.h"
+#include "journal/swingchart.h"
 #include "programmes/programmeshelf.h"
 #include "core/colors.h"
 #include "core/face.h"
@@ -85,6 +89,10 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
       m_leftOutPath(leftOutPathBeside(request.journalPath)), m_leftOut(readLeftOut(m_leftOutPath)),
       m_today(today)
 {
+    // An acts' file that cannot be read charts no heart, and the journal is charted as ever.
+    if (RegularFile acts(actsPathBeside(request.journalPath)); !acts.missing())
+        if (const auto bytes = acts.readAll(LargestJournal))
+            m_acts = parseActs(*bytes);
     const int pixelsPerInch = m_pixelsPerInch;
     for (const ::Programme& shipped :
          readProgrammeShelf(request.shippedProgrammes, QString()).programmes)
@@ -146,6 +154,15 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
     // The chart is read, not worked: the keyboard starts in the table.
     ChartView->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(ChartView);
+    SwingView = new QChartView(this);
+    SwingView->setObjectName(QStringLiteral("SwingView"));
+    SwingView->setMinimumHeight(scaled(ChartHeight * 2 / 3));
+    SwingView->setRenderHint(QPainter::Antialiasing, false);
+    SwingView->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(SwingView);
+    LargestSwing = new QLabel(this);
+    LargestSwing->setObjectName(QStringLiteral("LargestSwing"));
+    LargestSwing->setWordWrap(true);
     chartDays(HistoryDays);
     connect(Range, &QComboBox::currentIndexChanged, this,
             [this] { chartDays(Range->currentData().toInt()); });
@@ -154,6 +171,7 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
     LongestRad->setObjectName(QStringLiteral("LongestRad"));
     showLongestRad();
     layout->addWidget(LongestRad);
+    layout->addWidget(LargestSwing);
 
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("Note"));
@@ -342,6 +360,32 @@ void HistoryWindow::chartDays(int days, bool again)
     ChartView->setAccessibleName(text(TextOffset::HistoryChartTitle).arg(days));
     ChartView->setAccessibleDescription(
         text(TextOffset::HistoryChartSummary).arg(minutesText(total)).arg(days).arg(practised));
+    chartSwings(days);
+}
+
+void HistoryWindow::chartSwings(int days)
+{
+    const std::vector<RadSwing> rads =
+        swingPerRad(actsOf(m_acts, charted().entries, m_today, days));
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const SwingChart made =
+        swingChartOf(rads, days, m_base, dark, font(), scaledLength(4, m_pixelsPerInch), this);
+    QChart* old = SwingView->chart();
+    SwingView->setChart(made.chart);
+    delete old;
+    Swings = made.swings;
+    SwingView->setVisible(!rads.empty());
+    LargestSwing->clear();
+    if (const auto largest = largestSwing(rads)) {
+        const QLocale locale(m_base == RussianBase ? QLocale::Russian : QLocale::English);
+        LargestSwing->setText(
+            LoadCount(m_base + TextOffset::HistoryLargestSwing, largest->acts)
+                .arg(durationText(largest->radSeconds), locale.toString(largest->meanSwing, 'f', 1))
+                .arg(largest->acts));
+    }
+    LargestSwing->setVisible(!LargestSwing->text().isEmpty());
+    SwingView->setAccessibleName(text(TextOffset::HistorySwingTitle).arg(days));
+    SwingView->setAccessibleDescription(LargestSwing->text());
 }
 
 QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int dayCount)
@@ -432,6 +476,47 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
             });
     chart->addSeries(LongestRads);
     LongestRads->attachAxis(dayAxis);
+
+    // The heart's swing of each day breathed with a strap, on an axis of its own beyond the RAD's.
+    const std::vector<std::optional<double>> swings =
+        swingPerDay(m_acts, contents.entries, today, dayCount);
+    DaySwings = new QLineSeries;
+    DaySwings->setName(text(TextOffset::HistorySwingAxis));
+    DaySwings->setColor(QColor(dark ? Colors::Yellow : Colors::Green));
+    DaySwings->setPointsVisible(true);
+    double mostSwing = 0;
+    for (std::size_t i = 0; i < swings.size(); ++i)
+        if (swings[i]) {
+            DaySwings->append(double(i), *swings[i]);
+            mostSwing = std::max(mostSwing, *swings[i]);
+        }
+    if (DaySwings->count() > 0) {
+        connect(DaySwings, &QLineSeries::hovered, this,
+                [this, days](const QPointF& point, bool over) {
+                    const auto index = std::size_t(std::lround(point.x()));
+                    if (!over || index >= days.size()) {
+                        QToolTip::hideText();
+                        return;
+                    }
+                    QToolTip::showText(QCursor::pos(),
+                                       text(TextOffset::HistoryDaySwingTip)
+                                           .arg(dateText(days[index].day), minutesText(point.y())));
+                });
+        chart->addSeries(DaySwings);
+        DaySwings->attachAxis(dayAxis);
+        auto* swingAxis = new QValueAxis;
+        swingAxis->setRange(0, std::max(5.0, std::ceil(mostSwing / 5) * 5));
+        swingAxis->setLabelFormat(QStringLiteral("%d"));
+        swingAxis->setLabelsFont(labels);
+        swingAxis->setTitleFont(labels);
+        swingAxis->setTitleText(text(TextOffset::HistorySwingAxis));
+        swingAxis->setGridLineVisible(false);
+        chart->addAxis(swingAxis, Qt::AlignRight);
+        DaySwings->attachAxis(swingAxis);
+    } else {
+        delete DaySwings;
+        DaySwings = nullptr;
+    }
     // Labelled as the RADs are written everywhere else, at the minutes' grid lines.
     auto* radAxis = new QCategoryAxis;
     const int radAxisStep = radStep(longest);

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include "core/timeformat.h"
+#include "journal/actsformat.h"
 #include "journal/historyrequest.h"
 #include "journal/journalfile.h"
 #include "journal/leftout.h"
@@ -19,6 +20,7 @@ class QChart;
 class QCheckBox;
 class QChartView;
 class QLabel;
+class QLineSeries;
 class QPushButton;
 class QScatterSeries;
 class QComboBox;
@@ -48,6 +50,13 @@ public:
     QScatterSeries* LongestRads = nullptr;
     // The longest RAD ever reached, and when; hidden before the first exercise.
     QLabel* LongestRad = nullptr;
+    // Where exercises were breathed with a strap in the days shown: beside the minutes, a point
+    // on each such day at the mean swing of its acts; and a chart of the mean swing at each RAD,
+    // with the RAD of the largest said in words. Hidden without.
+    QLineSeries* DaySwings = nullptr;
+    QChartView* SwingView = nullptr;
+    QBarSet* Swings = nullptr;
+    QLabel* LargestSwing = nullptr;
     // Unreadable lines, an unreadable journal, or no exercise yet; hidden when none applies.
     QLabel* Note = nullptr;
     // Every exercise read, newest first.
@@ -76,6 +85,8 @@ private:
     // The choice follows the current row.
     void followCurrentRow();
     void showLongestRad();
+    // The heart's chart and words for the days shown.
+    void chartSwings(int days);
     QChart* chartOf(const JournalContents& contents, QDate today, int days);
     void fillTable(const JournalContents& contents);
     QString cellText(const JournalEntry& entry, int column) const;
@@ -109,5 +120,7 @@ private:
     ExerciseList* m_list = nullptr;
     QString m_leftOutPath;
     LeftOut m_leftOut;
+    // What the heart did in each act, as acts.csv beside the journal keeps it.
+    std::vector<ActLine> m_acts;
     QDate m_today;
 };

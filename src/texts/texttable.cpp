@@ -239,6 +239,11 @@ constexpr Entry Table[]{
     Entry{20229, "Heart rate: Bluetooth failed"},
     Entry{20230, "Heart rate: the Bluetooth module cannot be loaded: %1"},
     Entry{20231, "Heart rate: %1 sent a measurement that cannot be read"},
+    Entry{20232, "Mean swing of the heart rate at each RAD, last %1 days"},
+    Entry{20233, "Swing, beats a minute"},
+    Entry{20234, "The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 act|The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 acts"},
+    Entry{20235, "RAD %1: a mean swing of %2 beats a minute"},
+    Entry{20236, "%1: a mean swing of %2 beats a minute"},
     Entry{30001, "Пользователь"},
     Entry{30002, "Новичок"},
     Entry{30003, "Опытный"},
@@ -455,6 +460,11 @@ constexpr Entry Table[]{
     Entry{30229, "Пульс: сбой Bluetooth"},
     Entry{30230, "Пульс: не удаётся загрузить модуль Bluetooth: %1"},
     Entry{30231, "Пульс: %1 прислал измерение, которое не читается"},
+    Entry{30232, "Средний размах пульса при каждой ПДА, последние %1 дней"},
+    Entry{30233, "Размах, уд/мин"},
+    Entry{30234, "Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 акт|Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 акта|Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 актов"},
+    Entry{30235, "ПДА %1: средний размах %2 уд/мин"},
+    Entry{30236, "%1: средний размах %2 уд/мин"},
 };
 
 static_assert(std::is_sorted(std::begin(Table), std::end(Table),

@@ -223,7 +223,15 @@ inline constexpr int HeartNoHeartRate = 228;
 inline constexpr int HeartFailed = 229;
 inline constexpr int HeartModuleFailed = 230;
 inline constexpr int HeartUnreadable = 231;
-inline constexpr int LastOffset = 231;
+// History's chart of the heart's swing at each RAD (%1 how many days), its axis, the RAD at
+// which it is largest said in words (%1 the RAD, %2 its mean swing, %3 the acts), and the tips of
+// a RAD's bar and of a day's swing beside the minutes (%1 the RAD or the day, %2 the swing).
+inline constexpr int HistorySwingTitle = 232;
+inline constexpr int HistorySwingAxis = 233;
+inline constexpr int HistoryLargestSwing = 234;
+inline constexpr int HistorySwingTip = 235;
+inline constexpr int HistoryDaySwingTip = 236;
+inline constexpr int LastOffset = 236;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QTableView>
@@ -34,6 +35,7 @@
 #include "app/modulefiles.h"
 #include "core/colors.h"
 #include "core/exception.h"
+#include "journal/actsformat.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
 #include "journal/journalfile.h"
@@ -1171,3 +1173,71 @@ TEST(HistoryModule, TheProgramLoadsTheWindowFromItsModuleAndSaysWhenItCannot)
 }
 
 } // namespace
+
+// Exercises breathed with a strap: the swing of each day's acts beside the minutes, a bar for
+// each RAD at the mean swing of its acts over the days shown, the largest in the RAD's orange and
+// said in words; an act of no exercise in the journal counts for nothing, and without any acts
+// the heart's chart and words are not there.
+TEST_F(Journal, HistoryShowsTheSwingOfTheHeartAtEachRadAndEachDay)
+{
+    const QDate today = QDate::currentDate();
+    const auto startOn = [](QDate day) {
+        const QDateTime start(day, QTime(8, 0));
+        return start.toOffsetFromUtc(start.offsetFromUtc());
+    };
+    const auto line = [](const QDateTime& start, int rad) {
+        return journalLine(
+            {{start, PracticeMode::Beginner, rad, 7, 600, 50, {}, {}}, ExerciseEnd::Stop, 8, rad});
+    };
+    const QDateTime yesterday = startOn(today.addDays(-1));
+    const QDateTime now = startOn(today);
+    writeJournal(QByteArray::fromStdString(std::string(JournalHeader) + "\n" + line(yesterday, 9) +
+                                           line(now, 10)));
+    QFile acts(actsPathBeside(journalPath()));
+    ASSERT_TRUE(acts.open(QIODevice::WriteOnly));
+    acts.write(
+        QByteArray::fromStdString(std::string(ActsHeader) + "\n" +
+                                  actsLines(yesterday, {{8, 60, 66}, {8, 60, 68}, {9, 60, 70}}) +
+                                  actsLines(now, {{9, 58, 70}, {10, 60, 69}}) +
+                                  actsLines(startOn(today.addDays(-2)), {{11, 50, 80}})));
+    acts.close();
+    window->SetLanguage(EnglishBase);
+    openHistory([&](QDialog* dialog) {
+        const auto* history = static_cast<HistoryWindow*>(dialog);
+        ASSERT_TRUE(history->DaySwings);
+        EXPECT_EQ(history->DaySwings->points(), (QList<QPointF>{{28, 8}, {29, 10.5}}));
+        ASSERT_TRUE(history->SwingView->isVisible());
+        const QList<qreal> swings{history->Swings->at(0), history->Swings->at(1),
+                                  history->Swings->at(2)};
+        EXPECT_EQ(history->Swings->count(), 3);
+        EXPECT_EQ(swings, (QList<qreal>{7, 11, 9}));
+        EXPECT_EQ(history->Swings->selectedBars(), QList<int>{1});
+        EXPECT_EQ(history->LargestSwing->text(),
+                  "The heart answers most at RAD 0:00:09: a mean swing of 11.0 beats a minute "
+                  "over 2 acts");
+        EXPECT_EQ(history->SwingView->accessibleDescription(), history->LargestSwing->text());
+        const QImage chart = history->SwingView->grab().toImage();
+        int largest = 0;
+        int others = 0;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x) {
+                largest += (chart.pixel(x, y) & RGB_MASK) == (Colors::RadPoint & RGB_MASK);
+                others += (chart.pixel(x, y) & RGB_MASK) == (Colors::Navy & RGB_MASK);
+            }
+        EXPECT_GT(largest, 20) << "the largest swing's bar is not painted in its colour";
+        EXPECT_GT(others, largest) << "the other bars are not painted";
+    });
+    window->SetLanguage(RussianBase);
+    openHistory([&](QDialog* dialog) {
+        EXPECT_EQ(static_cast<HistoryWindow*>(dialog)->LargestSwing->text(),
+                  QString::fromUtf8("Сердце отвечает сильнее всего при ПДА 0:00:09: средний "
+                                    "размах 11,0 уд/мин за 2 акта"));
+    });
+    ASSERT_TRUE(QFile::remove(actsPathBeside(journalPath())));
+    openHistory([&](QDialog* dialog) {
+        const auto* history = static_cast<HistoryWindow*>(dialog);
+        EXPECT_FALSE(history->DaySwings);
+        EXPECT_FALSE(history->SwingView->isVisibleTo(dialog));
+        EXPECT_FALSE(history->LargestSwing->isVisibleTo(dialog));
+    });
+}

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal/swingchart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QLocale>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "core/colors.h"
+#include "core/duration.h"
+#include "texts/texttable.h"
+
+SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, bool dark,
+                        const QFont& labels, int margin, QWidget* tipsOver)
+{
+    const auto text = [base](int offset) { return LoadText(base + offset); };
+    QFont title = labels;
+    title.setBold(true);
+    auto* chart = new QChart;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setTitle(text(TextOffset::HistorySwingTitle).arg(days));
+    chart->setTitleFont(title);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(margin, margin, margin, margin));
+
+    const QColor bars(dark ? Colors::LightBlue : Colors::Navy);
+    auto* swings = new QBarSet(text(TextOffset::HistorySwingAxis));
+    swings->setColor(bars);
+    swings->setBorderColor(bars);
+    swings->setSelectedColor(QColor(Colors::RadPoint));
+    QStringList radTexts;
+    double most = 0;
+    for (const RadSwing& rad : rads) {
+        swings->append(rad.meanSwing);
+        radTexts << durationText(rad.radSeconds);
+        most = std::max(most, rad.meanSwing);
+    }
+    if (const auto largest = largestSwing(rads))
+        swings->selectBar(int(std::find(rads.begin(), rads.end(), *largest) - rads.begin()));
+    const QLocale locale(base == RussianBase ? QLocale::Russian : QLocale::English);
+    QObject::connect(
+        swings, &QBarSet::hovered, tipsOver, [rads, text, locale](bool over, int index) {
+            if (!over || index < 0 || index >= int(rads.size())) {
+                QToolTip::hideText();
+                return;
+            }
+            const RadSwing& rad = rads[std::size_t(index)];
+            QToolTip::showText(QCursor::pos(), text(TextOffset::HistorySwingTip)
+                                                   .arg(durationText(rad.radSeconds),
+                                                        locale.toString(rad.meanSwing, 'f', 1)));
+        });
+    auto* series = new QBarSeries;
+    series->setBarWidth(0.7);
+    series->append(swings);
+    chart->addSeries(series);
+
+    auto* radAxis = new QBarCategoryAxis;
+    radAxis->append(radTexts);
+    radAxis->setLabelsFont(labels);
+    radAxis->setTitleFont(labels);
+    radAxis->setTitleText(text(TextOffset::HistoryRadAxis));
+    radAxis->setGridLineVisible(false);
+    chart->addAxis(radAxis, Qt::AlignBottom);
+    series->attachAxis(radAxis);
+
+    auto* swingAxis = new QValueAxis;
+    swingAxis->setRange(0, std::max(5.0, std::ceil(most / 5) * 5));
+    swingAxis->setLabelFormat(QStringLiteral("%d"));
+    swingAxis->setLabelsFont(labels);
+    swingAxis->setTitleFont(labels);
+    swingAxis->setTitleText(text(TextOffset::HistorySwingAxis));
+    chart->addAxis(swingAxis, Qt::AlignLeft);
+    series->attachAxis(swingAxis);
+    return {chart, swings};
+}
