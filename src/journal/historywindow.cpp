@@ -49,6 +49,9 @@ namespace {
 // Wide enough for every column of the list whole, a programme's name of some words included.
 constexpr QSize DesignSize(800, 600);
 constexpr int ChartHeight = 300;
+// With the heart's chart below it, the minutes' gives it room, and the list keeps some.
+constexpr int ChartHeightBesideSwings = 210;
+constexpr int SwingChartHeight = 170;
 constexpr int Margin = 8;
 // How much of a programme's name its choice shows.
 constexpr int ProgrammeChoiceCharacters = 30;
@@ -156,7 +159,7 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
     layout->addWidget(ChartView);
     SwingView = new QChartView(this);
     SwingView->setObjectName(QStringLiteral("SwingView"));
-    SwingView->setMinimumHeight(scaled(ChartHeight * 2 / 3));
+    SwingView->setMinimumHeight(scaled(SwingChartHeight));
     SwingView->setRenderHint(QPainter::Antialiasing, false);
     SwingView->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(SwingView);
@@ -375,6 +378,8 @@ void HistoryWindow::chartSwings(int days)
     delete old;
     Swings = made.swings;
     SwingView->setVisible(!rads.empty());
+    ChartView->setMinimumHeight(
+        scaledLength(rads.empty() ? ChartHeight : ChartHeightBesideSwings, m_pixelsPerInch));
     LargestSwing->clear();
     if (const auto largest = largestSwing(rads)) {
         const QLocale locale(m_base == RussianBase ? QLocale::Russian : QLocale::English);
@@ -505,8 +510,7 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
         chart->addSeries(DaySwings);
         DaySwings->attachAxis(dayAxis);
         auto* swingAxis = new QValueAxis;
-        swingAxis->setRange(0, std::max(5.0, std::ceil(mostSwing / 5) * 5));
-        swingAxis->setLabelFormat(QStringLiteral("%d"));
+        setSwingRange(swingAxis, mostSwing);
         swingAxis->setLabelsFont(labels);
         swingAxis->setTitleFont(labels);
         swingAxis->setTitleText(text(TextOffset::HistorySwingAxis));

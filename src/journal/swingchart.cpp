@@ -19,6 +19,15 @@
 #include "core/duration.h"
 #include "texts/texttable.h"
 
+void setSwingRange(QValueAxis* axis, double most)
+{
+    // Whole fives, labelled at each.
+    const int top = std::max(1, int(std::ceil(most / 5)));
+    axis->setRange(0, top * 5);
+    axis->setTickCount(top + 1);
+    axis->setLabelFormat(QStringLiteral("%d"));
+}
+
 SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, bool dark,
                         const QFont& labels, int margin, QWidget* tipsOver)
 {
@@ -67,14 +76,13 @@ SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, b
     radAxis->append(radTexts);
     radAxis->setLabelsFont(labels);
     radAxis->setTitleFont(labels);
-    radAxis->setTitleText(text(TextOffset::HistoryRadAxis));
+    radAxis->setTitleText(text(TextOffset::PDALabel));
     radAxis->setGridLineVisible(false);
     chart->addAxis(radAxis, Qt::AlignBottom);
     series->attachAxis(radAxis);
 
     auto* swingAxis = new QValueAxis;
-    swingAxis->setRange(0, std::max(5.0, std::ceil(most / 5) * 5));
-    swingAxis->setLabelFormat(QStringLiteral("%d"));
+    setSwingRange(swingAxis, most);
     swingAxis->setLabelsFont(labels);
     swingAxis->setTitleFont(labels);
     swingAxis->setTitleText(text(TextOffset::HistorySwingAxis));

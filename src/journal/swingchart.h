@@ -23,5 +23,9 @@ struct SwingChart
     QBarSet* swings = nullptr;
 };
 
+// A swing axis up to `most` beats a minute at least.
+class QValueAxis;
+void setSwingRange(QValueAxis* axis, double most);
+
 SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, bool dark,
                         const QFont& labels, int margin, QWidget* tipsOver);

@@ -240,7 +240,7 @@ constexpr Entry Table[]{
     Entry{20230, "Heart rate: the Bluetooth module cannot be loaded: %1"},
     Entry{20231, "Heart rate: %1 sent a measurement that cannot be read"},
     Entry{20232, "Mean swing of the heart rate at each RAD, last %1 days"},
-    Entry{20233, "Swing, beats a minute"},
+    Entry{20233, "Swing, bpm"},
     Entry{20234, "The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 act|The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 acts"},
     Entry{20235, "RAD %1: a mean swing of %2 beats a minute"},
     Entry{20236, "%1: a mean swing of %2 beats a minute"},
