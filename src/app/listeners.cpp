@@ -4,6 +4,7 @@
 #include "app/listeners.h"
 
 #include "desktop/desktopwiring.h"
+#include "heart/heartfollower.h"
 #include "heart/heartwiring.h"
 #include "journal/journalwiring.h"
 #include "lengthening/lengthener.h"
@@ -23,6 +24,6 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
     SessionKeeper* session = connectSession(window, services, *announcer);
     Lengthener* lengthener = connectLengthening(window, *announcer);
     ProgrammeKeeper* programmes = connectProgrammes(window, services);
-    connectPanelIcon(window, *session, *lengthener, *programmes);
-    connectHeart(window, services);
+    HeartFollower* heart = connectHeart(window, services);
+    connectPanelIcon(window, *session, *lengthener, *heart, *programmes);
 }

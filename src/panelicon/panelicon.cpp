@@ -119,6 +119,12 @@ void PanelIcon::setLengtheningText(const QString& text)
     textsChanged();
 }
 
+void PanelIcon::setHeartText(const QString& text)
+{
+    m_heartText = text;
+    textsChanged();
+}
+
 void PanelIcon::update()
 {
     if (!m_wanted || !m_available.value_or(false)) {
@@ -239,7 +245,7 @@ void PanelIcon::showTexts()
                      .arg(m_second->cycleSecond)
                      .arg(time(m_second->radSeconds));
         lines << LoadText(m_languageBase + PanelTotal).arg(time(m_second->elapsedSeconds));
-        for (const QString& said : {m_sessionText, m_lengtheningText})
+        for (const QString& said : {m_sessionText, m_lengtheningText, m_heartText})
             if (!said.isEmpty())
                 lines << said;
     }

@@ -77,6 +77,7 @@ public:
     // What the window says below the map of the session and of the lengthening, if anything.
     void setSessionText(const QString& text);
     void setLengtheningText(const QString& text);
+    void setHeartText(const QString& text);
     // The programmes its menu offers to begin, while stopped.
     void setProgrammes(const ProgrammeList& list);
 
@@ -119,6 +120,7 @@ private:
     int m_languageBase = 0;
     QString m_sessionText;
     QString m_lengtheningText;
+    QString m_heartText;
     // Whether the desktop hosts panel icons; unknown until it has answered.
     std::optional<bool> m_available;
     // The icon's menu reaches the panel over the bus, where a panel hosts icons through its

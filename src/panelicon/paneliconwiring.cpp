@@ -16,7 +16,8 @@
 #include "window/timer.h"
 
 void connectPanelIcon(TZelvanTimer& window, const BelowMapText& session,
-                      const BelowMapText& lengthening, ProgrammeKeeper& programmes)
+                      const BelowMapText& lengthening, const BelowMapText& heart,
+                      ProgrammeKeeper& programmes)
 {
     auto* icon = new PanelIcon(programIcon(), &window);
     const Exercise* exercise = window.exercise();
@@ -24,6 +25,7 @@ void connectPanelIcon(TZelvanTimer& window, const BelowMapText& session,
     QObject::connect(&session, &BelowMapText::textChanged, icon, &PanelIcon::setSessionText);
     QObject::connect(&lengthening, &BelowMapText::textChanged, icon,
                      &PanelIcon::setLengtheningText);
+    QObject::connect(&heart, &BelowMapText::textChanged, icon, &PanelIcon::setHeartText);
     QObject::connect(exercise, &Exercise::started, icon,
                      [exercise, icon] { icon->started(exercise->radSeconds()); });
     QObject::connect(exercise, &Exercise::secondShown, icon, &PanelIcon::second);

@@ -8,7 +8,8 @@ class ProgrammeKeeper;
 class TZelvanTimer;
 
 // The exercise followed from the desktop's panel while the user switches the icon on: what the
-// session and the lengthening say below the map reaches its tooltip, and its menu begins the
-// programmes; the desktop's panel is asked without ever waiting on it.
+// session, the lengthening and the heart say below the map reaches its tooltip, and its menu begins
+// the programmes; the desktop's panel is asked without ever waiting on it.
 void connectPanelIcon(TZelvanTimer& window, const BelowMapText& session,
-                      const BelowMapText& lengthening, ProgrammeKeeper& programmes);
+                      const BelowMapText& lengthening, const BelowMapText& heart,
+                      ProgrammeKeeper& programmes);

@@ -90,9 +90,11 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
     icon.second(breathed.next());
     icon.setSessionText("Acts left: 2");
     icon.setLengtheningText("RAD 0:00:10 → 0:00:11 in 2 acts");
-    EXPECT_TRUE(QTest::qWaitFor([tray] { return tray->toolTip().endsWith("in 2 acts"); }));
+    icon.setHeartText("Heart rate: 64 bpm, swing 9.0, mean 9.0");
+    EXPECT_TRUE(QTest::qWaitFor([tray] { return tray->toolTip().endsWith("mean 9.0"); }));
     EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 2 of the act, RAD 0:00:10\nTotal time 0:00:02\n"
-                               "Acts left: 2\nRAD 0:00:10 → 0:00:11 in 2 acts");
+                               "Acts left: 2\nRAD 0:00:10 → 0:00:11 in 2 acts\n"
+                               "Heart rate: 64 bpm, swing 9.0, mean 9.0");
     // While the menu is open the tooltip waits, so that it never covers the menu's items; it
     // catches up as the menu closes.
     emit tray->contextMenu()->aboutToShow();
@@ -102,7 +104,8 @@ TEST(PanelIcon, TheTooltipSaysTheLineBelowTheMapWhicheverComesFirst)
     EXPECT_TRUE(tray->toolTip().contains("Second 2 of the act")) << tray->toolTip().toStdString();
     emit tray->contextMenu()->aboutToHide();
     EXPECT_EQ(tray->toolTip(), "Zelvan\nSecond 3 of the act, RAD 0:00:10\nTotal time 0:00:03\n"
-                               "Acts left: 1\nRAD 0:00:10 → 0:00:11 in 2 acts");
+                               "Acts left: 1\nRAD 0:00:10 → 0:00:11 in 2 acts\n"
+                               "Heart rate: 64 bpm, swing 9.0, mean 9.0");
     icon.ended();
     EXPECT_EQ(tray->toolTip(), "Zelvan");
 }
