@@ -5,10 +5,12 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
-#include <QBluetoothLocalDevice>
 #include <QBluetoothUuid>
 #include <QDBusConnection>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QLowEnergyService>
 
 namespace {
@@ -68,17 +70,49 @@ BluetoothStrap::~BluetoothStrap() = default;
 
 StrapProblem BluetoothStrap::bluetoothProblem() const
 {
-    // Asked of the bus first: Qt's Bluetooth would wait for an answer that never comes.
-    const QDBusConnection bus = QDBusConnection::systemBus();
+    // Asked of the bus ourselves, with a time limit, before Qt's Bluetooth asks it without one:
+    // no service, one that the system's policy keeps this user from, one that does not answer.
+    QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected() || !bus.interface() ||
         !bus.interface()->isServiceRegistered(QStringLiteral("org.bluez")).value())
         return StrapProblem::NoBluetoothService;
-    const QBluetoothLocalDevice adapter;
-    if (!adapter.isValid())
+    const QDBusMessage reply = bus.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                       QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                       QStringLiteral("GetManagedObjects")),
+        QDBus::Block, AskMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.AccessDenied")
+                   ? StrapProblem::NotPermitted
+                   : StrapProblem::Failed;
+    // Its objects, and of them the adapters: whether any is there, and whether any is on.
+    bool adapter = false;
+    bool powered = false;
+    const QDBusArgument objects = reply.arguments().front().value<QDBusArgument>();
+    objects.beginMap();
+    while (!objects.atEnd()) {
+        QDBusObjectPath path;
+        objects.beginMapEntry();
+        objects >> path;
+        objects.beginMap();
+        while (!objects.atEnd()) {
+            QString interface;
+            QVariantMap properties;
+            objects.beginMapEntry();
+            objects >> interface >> properties;
+            objects.endMapEntry();
+            if (interface == QLatin1String("org.bluez.Adapter1")) {
+                adapter = true;
+                powered = powered || properties.value(QStringLiteral("Powered")).toBool();
+            }
+        }
+        objects.endMap();
+        objects.endMapEntry();
+    }
+    objects.endMap();
+    if (!adapter)
         return StrapProblem::NoAdapter;
-    if (adapter.hostMode() == QBluetoothLocalDevice::HostPoweredOff)
-        return StrapProblem::AdapterOff;
-    return StrapProblem::None;
+    return powered ? StrapProblem::None : StrapProblem::AdapterOff;
 }
 
 void BluetoothStrap::search()

@@ -32,6 +32,8 @@ public:
     static constexpr int SearchMs = 15'000;
     static constexpr int FirstRetryMs = 1'000;
     static constexpr int LaterRetryMs = 5'000;
+    // How long Bluetooth's service is given to answer whether it can be used.
+    static constexpr int AskMs = 5'000;
 
     using Tell = std::function<void(std::function<void(StrapEvents&)>)>;
     explicit BluetoothStrap(Tell tell);

@@ -8,6 +8,9 @@ descriptor, as BlueZ's bus interface does. Qt's Bluetooth module talks to it as 
 
     bluez.py [--no-adapter] [--off] [--refuse] [--policy] [--address A] [--name N]
 
+with no adapter, the adapter switched off, a strap that refuses every connection, or every call
+refused as the system bus's policy refuses a user it keeps from BlueZ.
+
 It prints "serving" once it owns the name, and a line for each thing a client does
 ("discovering", "connected", "notifying", ...). It is steered on the same bus, at /standin,
 interface org.zelvan.StandIn:
@@ -234,6 +237,11 @@ class StandIn:
         return True
 
     def call(self, bus, sender, path, interface, method, args, invocation):
+        # As the system bus refuses a user its policy keeps from BlueZ: every call but ours.
+        if self.policy and interface != "org.zelvan.StandIn":
+            invocation.return_dbus_error("org.freedesktop.DBus.Error.AccessDenied",
+                                         "Rejected send message")
+            return
         handler = getattr(self, "on_" + method, None)
         try:
             result = handler(path, *args.unpack()) if handler else None
@@ -248,8 +256,6 @@ class StandIn:
 
     # Adapter1
     def on_StartDiscovery(self, path):
-        if self.policy:
-            raise DBusError("org.bluez.Error.NotPermitted", "Not Permitted")
         if not self.powered:
             raise DBusError("org.bluez.Error.NotReady", "Resource Not Ready")
         self.discovering = True

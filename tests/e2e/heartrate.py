@@ -110,6 +110,11 @@ def follow(app):
         fail("rates shown %r of %r" % (rates_shown, rates))
     print("rates shown", sorted(rates_shown), "then", swing)
 
+    # A value cut short: said, and the next measurement shown again.
+    stand_in("Send", "(ay)", [0x01, 60])
+    wait_for("the unreadable measurement said", lambda: heart_line(app) ==
+             f"Heart rate: {STRAP} sent a measurement that cannot be read", 10)
+    wait_for("a rate again", lambda: re.match(r"Heart rate: \d+ bpm", heart_line(app) or ""), 10)
     # Lost: said so, and the pacer goes on; back, and the rates come again.
     stand_in("Vanish")
     wait_for("the loss said", lambda: heart_line(app) == f"Heart rate: {STRAP} lost, reconnecting…"
