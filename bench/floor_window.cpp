@@ -16,6 +16,10 @@
 //                                             player plays it (floor C'); built apart, so that
 //                                             the floors without sound do not load SDL at start,
 //                                             as the program does not
+//   floor_window_strap --clock --caption --strap ADDRESS
+//                                             and the heart rate's measurements taken from the
+//                                             strap at ADDRESS (floor E); built apart, so that
+//                                             the others do not load Qt's Bluetooth
 #include <memory>
 
 #include <QApplication>
@@ -26,6 +30,15 @@
 #include <QSystemTrayIcon>
 #include <QTime>
 #include <QTimer>
+
+#ifdef FLOOR_STRAP
+#include "floorstrap.h"
+#else
+struct FloorStrap
+{
+    explicit FloorStrap(const QString&) {}
+};
+#endif
 
 #ifdef FLOOR_CUE
 #define SDL_MAIN_HANDLED
@@ -58,6 +71,10 @@ int main(int argc, char* argv[])
         if (!cue->ready())
             return 1;
     }
+    std::unique_ptr<FloorStrap> strap;
+    const qsizetype strapAt = arguments.indexOf(QStringLiteral("--strap"));
+    if (strapAt > 0 && strapAt + 1 < arguments.size())
+        strap = std::make_unique<FloorStrap>(arguments[strapAt + 1]);
     const bool caption = arguments.contains(QStringLiteral("--caption"));
     std::unique_ptr<QSystemTrayIcon> tray;
     const auto showInTray = [&tray](const QTime& time) {
