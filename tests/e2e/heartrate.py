@@ -93,11 +93,12 @@ def choose(app):
     print("chosen and connected")
 
 
-def follow(app):
+def follow(app, folder):
     # Rates that rise and fall within each act of 4 s, a measurement a second.
     rates = [60, 66, 72, 64, 58, 70, 76, 62]
     stand_in("Play", "(aayu)", [rate(r) for r in rates * 4], 1000)
     press(app, "Begin")
+    began = time.monotonic()
     shown = set()
     swing = wait_for(lambda: "an act's swing shown (the line said %r)" % shown, lambda: (
         shown.add(heart_line(app)) or
@@ -126,13 +127,16 @@ def follow(app):
     press(app, "Stop")
     wait_for("the exercise stopped", lambda: any(
         n.getRoleName() == "push button" and n.name == "Begin" for n in nodes(app)), 20)
+    # For the journal's duration to be checked against: the pacer kept its pace meanwhile.
+    with open(folder + "/breathed", "w") as out:
+        print(round(time.monotonic() - began), file=out)
 
 
 if __name__ == "__main__":
     app = find_application("Zelvan", 20)
     if sys.argv[1] == "choose":
         choose(app)
-        follow(app)
+        follow(app, sys.argv[2])
     else:
         wait_for("the line saying %r (it said %r)" % (sys.argv[2], heart_line(app)),
                  lambda: heart_line(app) == sys.argv[2], 30)

@@ -61,6 +61,11 @@ case $line in
   *,beginner,4,7,*,stop,4,4,,6[0-9].[0-9],[0-9]*.[0-9],) ;;
   *) echo "FAIL: the journal's line is '$line'"; exit 1 ;;
 esac
+# Each second of it paced, the strap lost and back or not.
+duration=$(cut -d, -f5 <<< "$line")
+breathed=$(cat "$folder/breathed")
+[ "$duration" -ge $((breathed - 2)) ] && [ "$duration" -le $((breathed + 2)) ] ||
+  { echo "FAIL: $duration s journalled of an exercise of $breathed s"; exit 1; }
 start=${line%%,*}
 grep -q "^$start,1,4,[0-9]*\.[0-9],[0-9]*\.[0-9],[0-9]*\.[0-9]\$" "$folder/acts.csv" ||
   { echo "FAIL: the acts' file holds no first act of the exercise:"; cat "$folder/acts.csv"; exit 1; }
