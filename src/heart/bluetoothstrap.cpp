@@ -130,6 +130,9 @@ void BluetoothStrap::search()
                        StrapEvents& events) { events.found(strap); });
     };
     connect(m_search.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, seen);
+    // A strap may tell its services only in the answer to a scan, after it was first seen.
+    connect(m_search.get(), &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
+            [seen](const QBluetoothDeviceInfo& device) { seen(device); });
     connect(m_search.get(), &QBluetoothDeviceDiscoveryAgent::finished, this, [this] {
         m_tell([](StrapEvents& events) { events.searchEnded(StrapProblem::None); });
     });

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int AddressRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
+constexpr int LongestName = 248;
 
 } // namespace
 
@@ -82,7 +83,10 @@ void HeartDialog::add(const FoundStrap& strap)
     for (int row = 1; row < Straps->count(); ++row)
         if (Straps->item(row)->data(AddressRole).toString() == strap.address)
             return;
-    const QString name = strap.name.isEmpty() ? strap.address : strap.name;
+    // A name is the strap's own: it is shown on one line, and no longer than Bluetooth lets it be.
+    QString name = strap.name.left(LongestName).simplified();
+    if (name.isEmpty())
+        name = strap.address;
     auto* item = new QListWidgetItem(QStringLiteral("%1   %2").arg(name, strap.address), Straps);
     item->setData(AddressRole, strap.address);
     item->setData(NameRole, name);
