@@ -28,6 +28,7 @@ void HeartFollower::linkChanged(StrapLinkState state, StrapProblem problem, cons
     m_state = state;
     m_problem = problem;
     m_reason = reason;
+    m_unreadable = false;
     if (state != StrapLinkState::Connected) {
         m_latest.reset();
         m_shown.reset();
@@ -55,10 +56,10 @@ void HeartFollower::unreadable()
 
 void HeartFollower::started()
 {
+    // What came before Begin is no part of the exercise.
     m_running = true;
     m_tally = {};
     m_lastAct.reset();
-    // What came before Begin is no part of the exercise.
 }
 
 void HeartFollower::second(const ExerciseSecond& second)

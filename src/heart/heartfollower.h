@@ -37,10 +37,10 @@ public:
     void ended();
     // What the heart did over the exercise running, or the one that ended last.
     const HeartRecord& record() const { return m_tally.record(); }
-    // The heart rate in the words the line says, for the panel icon's tooltip; empty for none.
-    QString rateText() const;
 
 private:
+    // The heart rate as the line says it; empty for none.
+    QString rateText() const;
     void tell();
     QString loaded(int offset) const;
     QString number(double value) const;
