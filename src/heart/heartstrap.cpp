@@ -51,9 +51,9 @@ void HeartStrap::follow(const QString& address)
 
 void HeartStrap::measured(const QByteArray& value)
 {
-    const auto bytes = std::as_bytes(std::span(value.constData(), std::size_t(value.size())));
-    if (const auto measurement = parseHeartMeasurement(
-            {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(value.constData()),
+                          std::size_t(value.size()));
+    if (const auto measurement = parseHeartMeasurement(bytes))
         emit heartMeasured(*measurement);
     else
         emit unreadable();
