@@ -9,7 +9,6 @@
 #include <QBluetoothAddress>
 #include <QLowEnergyController>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include "heart/strap.h"

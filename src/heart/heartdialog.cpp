@@ -19,7 +19,6 @@ namespace {
 
 constexpr int AddressRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
-constexpr int LongestName = 248;
 
 } // namespace
 
@@ -84,7 +83,7 @@ void HeartDialog::add(const FoundStrap& strap)
         if (Straps->item(row)->data(AddressRole).toString() == strap.address)
             return;
     // A name is the strap's own: it is shown on one line, and no longer than Bluetooth lets it be.
-    QString name = strap.name.left(LongestName).simplified();
+    QString name = strap.name.left(LongestStrapName).simplified();
     if (name.isEmpty())
         name = strap.address;
     auto* item = new QListWidgetItem(QStringLiteral("%1   %2").arg(name, strap.address), Straps);

@@ -3,8 +3,6 @@
 
 #include "heart/heartfollower.h"
 
-#include <QLocale>
-
 #include "heart/heartproblem.h"
 #include "texts/texttable.h"
 
@@ -81,12 +79,6 @@ QString HeartFollower::loaded(int offset) const
     return LoadText(m_base + offset);
 }
 
-QString HeartFollower::number(double value) const
-{
-    const QLocale locale(m_base == RussianBase ? QLocale::Russian : QLocale::English);
-    return locale.toString(value, 'f', 1);
-}
-
 QString HeartFollower::rateText() const
 {
     if (!m_shown || m_state != StrapLinkState::Connected || m_unreadable ||
@@ -130,5 +122,6 @@ void HeartFollower::tell()
     if (!m_running || !m_lastAct)
         return say(rate);
     say(loaded(HeartSwing)
-            .arg(rate, number(m_lastAct->swing()), number(*m_tally.record().facts.meanSwing)));
+            .arg(rate, tenthText(m_lastAct->swing(), m_base),
+                 tenthText(*m_tally.record().facts.meanSwing, m_base)));
 }

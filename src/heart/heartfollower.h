@@ -43,7 +43,6 @@ private:
     QString rateText() const;
     void tell();
     QString loaded(int offset) const;
-    QString number(double value) const;
 
     int m_base = 0;
     QString m_strap;

@@ -38,6 +38,9 @@ enum class StrapLinkState {
     Waiting,
 };
 
+// The longest name Bluetooth lets a device give itself, in bytes.
+inline constexpr int LongestStrapName = 248;
+
 struct FoundStrap
 {
     QString name;

@@ -255,8 +255,7 @@ QString HistoryWindow::lengthText(const JournalEntry& entry) const
 
 QString HistoryWindow::minutesText(double minutes) const
 {
-    const QLocale language(m_base == RussianBase ? QLocale::Russian : QLocale::English);
-    return language.toString(minutes, 'f', minutes == std::floor(minutes) ? 0 : 1);
+    return languageLocale(m_base).toString(minutes, 'f', minutes == std::floor(minutes) ? 0 : 1);
 }
 
 QString HistoryWindow::dateText(QDate day) const
@@ -382,10 +381,9 @@ void HistoryWindow::chartSwings(int days)
         scaledLength(rads.empty() ? ChartHeight : ChartHeightBesideSwings, m_pixelsPerInch));
     LargestSwing->clear();
     if (const auto largest = largestSwing(rads)) {
-        const QLocale locale(m_base == RussianBase ? QLocale::Russian : QLocale::English);
         LargestSwing->setText(
             LoadCount(m_base + TextOffset::HistoryLargestSwing, largest->acts)
-                .arg(durationText(largest->radSeconds), locale.toString(largest->meanSwing, 'f', 1))
+                .arg(durationText(largest->radSeconds), tenthText(largest->meanSwing, m_base))
                 .arg(largest->acts));
     }
     LargestSwing->setVisible(!LargestSwing->text().isEmpty());
@@ -503,17 +501,13 @@ QChart* HistoryWindow::chartOf(const JournalContents& contents, QDate today, int
                         QToolTip::hideText();
                         return;
                     }
-                    QToolTip::showText(QCursor::pos(),
-                                       text(TextOffset::HistoryDaySwingTip)
-                                           .arg(dateText(days[index].day), minutesText(point.y())));
+                    QToolTip::showText(QCursor::pos(), text(TextOffset::HistoryDaySwingTip)
+                                                           .arg(dateText(days[index].day),
+                                                                tenthText(point.y(), m_base)));
                 });
         chart->addSeries(DaySwings);
         DaySwings->attachAxis(dayAxis);
-        auto* swingAxis = new QValueAxis;
-        setSwingRange(swingAxis, mostSwing);
-        swingAxis->setLabelsFont(labels);
-        swingAxis->setTitleFont(labels);
-        swingAxis->setTitleText(text(TextOffset::HistorySwingAxis));
+        QValueAxis* swingAxis = swingAxisOf(mostSwing, labels, m_base);
         swingAxis->setGridLineVisible(false);
         chart->addAxis(swingAxis, Qt::AlignRight);
         DaySwings->attachAxis(swingAxis);

@@ -11,7 +11,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
-#include <QLocale>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -19,13 +18,17 @@
 #include "core/duration.h"
 #include "texts/texttable.h"
 
-void setSwingRange(QValueAxis* axis, double most)
+QValueAxis* swingAxisOf(double most, const QFont& labels, int base)
 {
-    // Whole fives, labelled at each.
+    auto* axis = new QValueAxis;
     const int top = std::max(1, int(std::ceil(most / 5)));
     axis->setRange(0, top * 5);
     axis->setTickCount(top + 1);
     axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelsFont(labels);
+    axis->setTitleFont(labels);
+    axis->setTitleText(LoadText(base + TextOffset::HistorySwingAxis));
+    return axis;
 }
 
 SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, bool dark,
@@ -55,18 +58,16 @@ SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, b
     }
     if (const auto largest = largestSwing(rads))
         swings->selectBar(int(std::find(rads.begin(), rads.end(), *largest) - rads.begin()));
-    const QLocale locale(base == RussianBase ? QLocale::Russian : QLocale::English);
-    QObject::connect(
-        swings, &QBarSet::hovered, tipsOver, [rads, text, locale](bool over, int index) {
-            if (!over || index < 0 || index >= int(rads.size())) {
-                QToolTip::hideText();
-                return;
-            }
-            const RadSwing& rad = rads[std::size_t(index)];
-            QToolTip::showText(QCursor::pos(), text(TextOffset::HistorySwingTip)
-                                                   .arg(durationText(rad.radSeconds),
-                                                        locale.toString(rad.meanSwing, 'f', 1)));
-        });
+    QObject::connect(swings, &QBarSet::hovered, tipsOver, [rads, text, base](bool over, int index) {
+        if (!over || index < 0 || index >= int(rads.size())) {
+            QToolTip::hideText();
+            return;
+        }
+        const RadSwing& rad = rads[std::size_t(index)];
+        QToolTip::showText(QCursor::pos(),
+                           text(TextOffset::HistorySwingTip)
+                               .arg(durationText(rad.radSeconds), tenthText(rad.meanSwing, base)));
+    });
     auto* series = new QBarSeries;
     series->setBarWidth(0.7);
     series->append(swings);
@@ -81,11 +82,7 @@ SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, b
     chart->addAxis(radAxis, Qt::AlignBottom);
     series->attachAxis(radAxis);
 
-    auto* swingAxis = new QValueAxis;
-    setSwingRange(swingAxis, most);
-    swingAxis->setLabelsFont(labels);
-    swingAxis->setTitleFont(labels);
-    swingAxis->setTitleText(text(TextOffset::HistorySwingAxis));
+    QValueAxis* swingAxis = swingAxisOf(most, labels, base);
     chart->addAxis(swingAxis, Qt::AlignLeft);
     series->attachAxis(swingAxis);
     return {chart, swings};

@@ -23,9 +23,9 @@ struct SwingChart
     QBarSet* swings = nullptr;
 };
 
-// A swing axis up to `most` beats a minute at least.
+// An axis of swings up to `most` beats a minute at least, in whole fives.
 class QValueAxis;
-void setSwingRange(QValueAxis* axis, double most);
+QValueAxis* swingAxisOf(double most, const QFont& labels, int base);
 
 SwingChart swingChartOf(const std::vector<RadSwing>& rads, int days, int base, bool dark,
                         const QFont& labels, int margin, QWidget* tipsOver);

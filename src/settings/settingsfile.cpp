@@ -13,6 +13,7 @@
 #include "core/regularfile.h"
 #include "core/timevalue.h"
 #include "core/wholefile.h"
+#include "heart/strap.h"
 #include "settings/inidocument.h"
 #include "settings/inivalue.h"
 #include "texts/texttable.h"
@@ -67,8 +68,6 @@ constexpr const char* ProgrammeChangedKey = "ProgrammeChanged";
 constexpr const char* StrapSection = "Heart rate";
 constexpr const char* StrapAddressKey = "Strap";
 constexpr const char* StrapNameKey = "StrapName";
-// A name as long as Bluetooth lets a device's be.
-constexpr std::size_t LongestStrapName = 248;
 
 // Six bytes in hexadecimal, each two digits, between colons: anything else names no strap.
 bool isBluetoothAddress(const std::string& text)
@@ -84,7 +83,7 @@ bool isBluetoothAddress(const std::string& text)
 // A name a strap gave itself, on one line: its control characters are blanks.
 std::string oneLine(std::string text)
 {
-    text.resize(std::min(text.size(), LongestStrapName));
+    text.resize(std::min(text.size(), std::size_t(LongestStrapName)));
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = ' ';

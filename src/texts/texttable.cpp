@@ -241,7 +241,9 @@ constexpr Entry Table[]{
     Entry{20231, "Heart rate: %1 sent a measurement that cannot be read"},
     Entry{20232, "Mean swing of the heart rate at each RAD, last %1 days"},
     Entry{20233, "Swing, bpm"},
-    Entry{20234, "The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 act|The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 acts"},
+    Entry{20234,
+          "The heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 act|The "
+          "heart answers most at RAD %1: a mean swing of %2 beats a minute over %3 acts"},
     Entry{20235, "RAD %1: a mean swing of %2 beats a minute"},
     Entry{20236, "%1: a mean swing of %2 beats a minute"},
     Entry{30001, "Пользователь"},
@@ -462,7 +464,10 @@ constexpr Entry Table[]{
     Entry{30231, "Пульс: %1 прислал измерение, которое не читается"},
     Entry{30232, "Средний размах пульса при каждой ПДА, последние %1 дней"},
     Entry{30233, "Размах, уд/мин"},
-    Entry{30234, "Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 акт|Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 акта|Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 актов"},
+    Entry{30234,
+          "Сердце отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 акт|Сердце "
+          "отвечает сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 акта|Сердце отвечает "
+          "сильнее всего при ПДА %1: средний размах %2 уд/мин за %3 актов"},
     Entry{30235, "ПДА %1: средний размах %2 уд/мин"},
     Entry{30236, "%1: средний размах %2 уд/мин"},
 };
@@ -499,4 +504,14 @@ QString LoadText(int id)
     if (it == std::end(Table) || it->id != id)
         return {};
     return QString::fromUtf8(it->text.data(), static_cast<qsizetype>(it->text.size()));
+}
+
+QLocale languageLocale(int base)
+{
+    return QLocale(base == RussianBase ? QLocale::Russian : QLocale::English);
+}
+
+QString tenthText(double value, int base)
+{
+    return languageLocale(base).toString(value, 'f', 1);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Every text that changes with the language has one number per language: the language's base
@@ -240,3 +241,7 @@ QString LoadText(int id);
 // as its forms separated by '|' (English: one|other; Russian: one|few|many), and a text of one
 // form serves every count.
 QString LoadCount(int id, long long count);
+
+// The language of `base` as a locale, for its decimal sign; and a number to a tenth in it.
+QLocale languageLocale(int base);
+QString tenthText(double value, int base);

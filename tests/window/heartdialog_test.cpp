@@ -19,11 +19,10 @@ namespace {
 // A link that finds what the test tells it, when the test says.
 struct ToldLink : StrapLink
 {
-    explicit ToldLink(StrapEvents* told, int* searches) : events(told), searches(searches) {}
+    explicit ToldLink(int* searches) : searches(searches) {}
     void search() override { ++*searches; }
     void stopSearch() override {}
     void follow(const QString&) override {}
-    StrapEvents* events;
     int* searches;
 };
 
@@ -41,7 +40,7 @@ struct HeartDialogTest : testing::Test
     StrapEvents* events = nullptr;
     HeartStrap strap{[this](StrapEvents* told) {
         events = told;
-        return std::make_unique<ToldLink>(told, &searches);
+        return std::make_unique<ToldLink>(&searches);
     }};
 };
 
