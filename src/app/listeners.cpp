@@ -12,13 +12,15 @@
 #include "panelicon/paneliconwiring.h"
 #include "programmes/programmekeeper.h"
 #include "programmes/programmeswiring.h"
+#include "report/reportwiring.h"
 #include "session/sessionkeeper.h"
 #include "session/sessionwiring.h"
 
 void connectListeners(TZelvanTimer& window, const WindowServices& services)
 {
     // The journal first: it has what an exercise was before any other listener answers its end.
-    connectJournal(window, services);
+    ExerciseRecorder* recorder = connectJournal(window, services);
+    connectReport(window, *recorder);
     connectDesktop(window);
     PhaseAnnouncer* announcer = connectAnnouncer(window);
     SessionKeeper* session = connectSession(window, services, *announcer);

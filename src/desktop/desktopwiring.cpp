@@ -15,6 +15,14 @@ void connectDesktop(TZelvanTimer& window)
     auto* screenAwake = new ScreenAwake(&window);
     const Exercise* exercise = window.exercise();
     QObject::connect(exercise, &Exercise::started, screenAwake, &ScreenAwake::hold);
+    // A paused exercise leaves the screen to the desktop until it goes on.
+    QObject::connect(exercise, &Exercise::stateChanged, screenAwake,
+                     [screenAwake](Exercise::State state) {
+                         if (state == Exercise::State::Paused)
+                             screenAwake->release();
+                         else if (state == Exercise::State::Running)
+                             screenAwake->hold();
+                     });
     QObject::connect(exercise, &Exercise::ended, screenAwake,
                      [screenAwake](const ExerciseSummary& ended) {
                          // When the program is about to end, the release is sent before it does.

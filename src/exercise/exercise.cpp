@@ -8,8 +8,30 @@
 
 void Exercise::begin(const Start& start)
 {
-    m_running = true;
+    if (m_state != State::Stopped)
+        return;
     m_start = start;
+    m_leadInLeft = std::max(0, start.leadInSeconds);
+    if (m_leadInLeft > 0)
+        setState(State::LeadIn);
+    else
+        beginNow();
+}
+
+bool Exercise::countDown()
+{
+    if (m_state != State::LeadIn)
+        return false;
+    if (--m_leadInLeft > 0)
+        return true;
+    beginNow();
+    return false;
+}
+
+void Exercise::beginNow()
+{
+    m_leadInLeft = 0;
+    m_pausedSeconds = 0;
     m_startedAt = QDateTime::currentDateTime();
     m_cycleSecond = 0;
     m_elapsedSeconds = 0;
@@ -20,12 +42,35 @@ void Exercise::begin(const Start& start)
     m_radAtNextAct.reset();
     m_endingAfterSecond.reset();
     m_phase = Lighting::Inhalation;
+    setState(State::Running);
     emit started();
     emit phaseChanged(m_phase);
 }
 
+void Exercise::pause()
+{
+    if (m_state == State::Running)
+        setState(State::Paused);
+}
+
+void Exercise::goOn()
+{
+    if (m_state == State::Paused)
+        setState(State::Running);
+}
+
+void Exercise::setState(State state)
+{
+    m_state = state;
+    emit stateChanged(state);
+}
+
 Exercise::Step Exercise::step()
 {
+    if (m_state == State::Paused) {
+        ++m_pausedSeconds;
+        return {.held = true};
+    }
     ++m_cycleSecond;
     ++m_elapsedSeconds;
     // "Exceeds" rather than "equals RAD + 1": a RAD lowered below the current second during an
@@ -70,7 +115,14 @@ void Exercise::endAfterThisSecond(ExerciseEnd end)
 
 void Exercise::end(std::optional<ExerciseEnd> end)
 {
-    m_running = false;
+    if (m_state == State::LeadIn) {
+        m_leadInLeft = 0;
+        setState(State::Stopped);
+        return;
+    }
+    if (!running())
+        return;
+    m_state = State::Stopped;
     m_radAtNextAct.reset();
     emit ending();
     ExerciseSummary summary;
@@ -79,6 +131,7 @@ void Exercise::end(std::optional<ExerciseEnd> end)
     summary.radSeconds = m_radSeconds;
     summary.periodSeconds = m_periodSeconds;
     summary.durationSeconds = m_elapsedSeconds;
+    summary.pausedSeconds = m_pausedSeconds;
     summary.actsCompleted = actsCompleted();
     summary.length = m_start.length;
     summary.programme = m_start.programme;
@@ -90,6 +143,7 @@ void Exercise::end(std::optional<ExerciseEnd> end)
     summary.heartActs = std::move(m_heart.acts);
     m_heart = {};
     m_endingAfterSecond.reset();
+    emit stateChanged(m_state);
     emit ended(summary);
 }
 
@@ -101,7 +155,7 @@ void Exercise::durationsSet(int radSeconds, int periodSeconds, Change change)
     const bool byUser =
         change == Change::UsersRad || (change == Change::UsersPeriod && radSeconds != before);
     // What is set while stopped is the user's too, as is what the mode's limits make of it.
-    if (change == Change::UsersRad || !m_running)
+    if (change == Change::UsersRad || !running())
         m_usersRad = radSeconds;
     if (byUser) {
         // A RAD the user sets during the exercise is theirs: no rise asked for before overrides

@@ -20,7 +20,9 @@
 //
 // One tick, in order: step(), which may begin a new act; the window lays out the act's RAD
 // (durationsSet) and draws the second; shown(), which tells it; then, where an end was decided
-// within the second, the window stops it with end().
+// within the second, the window stops it with end(). A Begin with a lead-in counts it down first,
+// one tick a second (countDown), and the exercise begins once it is out; a paused exercise takes
+// its ticks as held seconds and shows nothing new.
 class Exercise : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,13 @@ public:
         // The session length set, and the programme in force by name, empty for none.
         SessionLength length;
         QString programme;
+        // The seconds counted down before the first, 0 for none.
+        int leadInSeconds = 0;
     };
+
+    // Stopped; counting the lead-in down; between Begin and the end, breathed or held.
+    enum class State { Stopped, LeadIn, Running, Paused };
+    Q_ENUM(State)
 
     // Who set the RAD and period the mode keeps now.
     enum class Change {
@@ -47,17 +55,30 @@ public:
         Program,
     };
 
-    bool running() const { return m_running; }
+    State state() const { return m_state; }
+    // Begun and not yet ended, paused or not; a lead-in has begun nothing yet.
+    bool running() const { return m_state == State::Running || m_state == State::Paused; }
+    bool paused() const { return m_state == State::Paused; }
     // Begin, at second 0 of the first act, breathed at the RAD in force. Tells started, then
-    // phaseChanged for the inhalation.
+    // phaseChanged for the inhalation. With a lead-in, that waits until it is out.
     void begin(const Start& start);
+    // The lead-in's tick: one second fewer left; at none, the exercise begins as above, and
+    // false. The seconds left, counted down from the lead-in's, while it runs.
+    bool countDown();
+    int leadInLeft() const { return m_leadInLeft; }
+    // A running exercise holds, every display and cue where it is, and goes on from the same
+    // second; its ticks meanwhile are counted as the pause's. Nothing for any other state.
+    void pause();
+    void goOn();
     // The tick's first step: the next second. Returns whether it begins a new act, and the RAD
     // that act is to be breathed at, asked for before: the window lays it out before the
     // second is drawn.
     struct Step
     {
+        // The exercise is paused: nothing is to be drawn.
+        bool held = false;
         bool newAct = false;
-        std::optional<int> radAtNextAct;
+        std::optional<int> radAtNextAct = {};
     };
     Step step();
     // The second has been drawn, and the mode gave it `phase` and `cue`: tells phaseChanged where
@@ -67,7 +88,8 @@ public:
     // this second has been told, with the first end asked for.
     void endAfterThisSecond(ExerciseEnd end);
     // The exercise ends: with `end`, or else the one asked for within its last second, or else a
-    // Stop. Tells ended, with its summary.
+    // Stop. Tells ended, with its summary. A lead-in ends with nothing begun, and nothing told
+    // but the state.
     void end(std::optional<ExerciseEnd> end = std::nullopt);
 
     // The RAD and period in force as the mode keeps them, running or not, and who changed them.
@@ -93,6 +115,8 @@ public:
     long long actsCompleted() const;
 
 signals:
+    // Begin, a lead-in out, a pause, a go on and an end, each told after what it reports.
+    void stateChanged(Exercise::State state);
     // Each after the steps it reports, in this order within a tick.
     void started();
     // At Begin, and on a second that lights another lamp, whether or not the lamps are on.
@@ -106,7 +130,14 @@ signals:
     void radChanged(int radSeconds, bool byUser);
 
 private:
-    bool m_running = false;
+    // Begin's own, once a lead-in is out.
+    void beginNow();
+    void setState(State state);
+
+    State m_state = State::Stopped;
+    int m_leadInLeft = 0;
+    // The ticks taken while paused.
+    long long m_pausedSeconds = 0;
     Start m_start;
     QDateTime m_startedAt;
     int m_radSeconds = 0;

@@ -51,7 +51,7 @@ struct ExerciseFacts
     // The RAD and the exhalation period in force when it ended.
     int radSeconds = 0;
     int periodSeconds = 0;
-    // The total time shown when it ended.
+    // The total time shown when it ended: the seconds breathed, not those paused.
     long long durationSeconds = 0;
     // The respiratory acts it went through to their last second.
     long long actsCompleted = 0;
@@ -61,6 +61,8 @@ struct ExerciseFacts
     QString programme;
     // What the heart did, where a strap told it.
     HeartFacts heart = {};
+    // The seconds it was paused for, in all.
+    long long pausedSeconds = 0;
 
     bool operator==(const ExerciseFacts&) const = default;
 };

@@ -38,7 +38,7 @@ void HeartFollower::measured(const HeartMeasurement& measurement)
 {
     m_latest = measurement;
     m_unreadable = false;
-    if (m_running)
+    if (m_running && !m_paused)
         m_tally.measured(measurement);
     else {
         m_shown = measurement;
@@ -52,10 +52,16 @@ void HeartFollower::unreadable()
     tell();
 }
 
+void HeartFollower::setPaused(bool paused)
+{
+    m_paused = paused;
+}
+
 void HeartFollower::started()
 {
     // What came before Begin is no part of the exercise.
     m_running = true;
+    m_paused = false;
     m_tally = {};
     m_lastAct.reset();
 }

@@ -34,6 +34,8 @@ public:
 
     void started();
     void second(const ExerciseSecond& second);
+    // While paused, the heart is shown as it beats and counts in no act.
+    void setPaused(bool paused);
     void ended();
     // What the heart did over the exercise running, or the one that ended last.
     const HeartRecord& record() const { return m_tally.record(); }
@@ -54,6 +56,7 @@ private:
     std::optional<HeartMeasurement> m_shown;
     bool m_unreadable = false;
     bool m_running = false;
+    bool m_paused = false;
     HeartTally m_tally;
     std::optional<ActHeart> m_lastAct;
 };

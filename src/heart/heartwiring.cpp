@@ -41,6 +41,10 @@ HeartFollower* connectHeart(TZelvanTimer& window, const WindowServices& services
     QObject::connect(strap, &HeartStrap::heartMeasured, follower, &HeartFollower::measured);
     QObject::connect(strap, &HeartStrap::unreadable, follower, &HeartFollower::unreadable);
     QObject::connect(exercise, &Exercise::started, follower, &HeartFollower::started);
+    QObject::connect(exercise, &Exercise::stateChanged, follower,
+                     [follower](Exercise::State state) {
+                         follower->setPaused(state == Exercise::State::Paused);
+                     });
     QObject::connect(exercise, &Exercise::secondShown, follower, &HeartFollower::second);
     QObject::connect(exercise, &Exercise::ending, follower,
                      [exercise, follower] { exercise->setHeart(follower->record()); });

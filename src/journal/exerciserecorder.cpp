@@ -18,14 +18,66 @@ ExerciseRecorder::ExerciseRecorder(const QString& journalPath, std::function<int
 {
     connect(&m_writer, &JournalWriter::failed, this, [this](const QString& path) {
         m_failedPath = path;
+        // A line never written takes no note.
+        if (path == m_writer.path() && m_last) {
+            m_last.reset();
+            emit noteableChanged(false);
+        }
         tell();
     });
+    connect(&m_writer, &JournalWriter::amendedAs, this, &ExerciseRecorder::amended);
 }
 
 void ExerciseRecorder::record(const ExerciseSummary& exercise)
 {
-    if (exercise.durationSeconds >= 1)
-        m_writer.add(JournalEntry::of(exercise), exercise.heartActs);
+    if (exercise.durationSeconds < 1)
+        return;
+    m_last = JournalEntry::of(exercise);
+    m_writer.add(*m_last, exercise.heartActs);
+    emit noteableChanged(true);
+}
+
+void ExerciseRecorder::started()
+{
+    if (!m_last)
+        return;
+    m_last.reset();
+    emit noteableChanged(false);
+}
+
+void ExerciseRecorder::note(const QString& text)
+{
+    // One note at a time: the line it goes to is the one the note before left.
+    if (!m_last || m_noting)
+        return;
+    m_noting = m_last;
+    m_noting->note = text;
+    m_writer.amend(*m_last, *m_noting);
+}
+
+void ExerciseRecorder::amended(Amending result)
+{
+    const JournalEntry noted = *std::exchange(m_noting, std::nullopt);
+    using namespace TextOffset;
+    switch (result) {
+    case Amending::Done:
+        // A Begin since leaves nothing to note again, but the note is in.
+        if (m_last && m_last->start == noted.start)
+            m_last = noted;
+        emit this->noted(noted.note);
+        return;
+    case Amending::NotLast:
+        ShowAfterwards([message = LoadText(m_languageBase() + NoteJournalChanged)] {
+            ShowMessage(MessageKind::Error, message);
+        });
+        return;
+    case Amending::Failed:
+        ShowAfterwards(
+            [message = EFileError(UnableToWrite, m_writer.path()).messageIn(m_languageBase())] {
+                ShowException(message);
+            });
+        return;
+    }
 }
 
 void ExerciseRecorder::wanted()

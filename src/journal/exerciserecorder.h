@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -31,19 +32,35 @@ public:
                      QObject* parent = nullptr);
 
     void record(const ExerciseSummary& exercise);
+    // Begin: the exercise recorded last is no longer the one just ended.
+    void started();
+    // The exercise recorded last, until the next Begin: the one a note goes to.
+    const std::optional<JournalEntry>& noteable() const { return m_last; }
+    // Its note, written into its line where that is still the journal's last; told if not.
+    void note(const QString& text);
     // Somebody is about to read the journal: the lines still to be written are waited for, a
     // moment at most; any still waiting then go in later.
     void wanted();
     // The window has closed and the program ends: every line is written before it does.
     void closed();
 
+signals:
+    // Whether there is an exercise to add a note to, as it changes.
+    void noteableChanged(bool noteable);
+    // The note is in the journal.
+    void noted(const QString& text);
+
 private:
     void tell();
     QString failure() const;
+    void amended(Amending result);
 
     // The file a line could not be written into: the journal, or the acts' file beside it.
     QString m_failedPath;
     std::function<int()> m_languageBase;
     JournalWriter m_writer;
+    std::optional<JournalEntry> m_last;
+    // The note being written, the last one as it will be once it is.
+    std::optional<JournalEntry> m_noting;
     bool m_failureTold = false;
 };

@@ -572,8 +572,10 @@ QString HistoryWindow::cellText(const JournalEntry& entry, int column) const
         return lengthText(entry);
     case 8:
         return endText(entry);
-    default:
+    case 9:
         return shownName(entry.programme);
+    default:
+        return entry.note;
     }
 }
 
@@ -603,7 +605,8 @@ void HistoryWindow::fillTable(const JournalContents& contents)
         contents.entries,
         {text(HistoryDateColumn), text(HistoryTimeColumn), text(HistoryModeColumn), text(PDALabel),
          text(HistoryPeriodColumn), text(HistoryDurationColumn), text(HistoryActsColumn),
-         text(HistoryLengthColumn), text(HistoryEndColumn), text(HistoryProgrammeColumn)},
+         text(HistoryLengthColumn), text(HistoryEndColumn), text(HistoryProgrammeColumn),
+         text(HistoryNoteColumn)},
         [this](const JournalEntry& entry, int column) { return cellText(entry, column); },
         [this](const JournalEntry& entry) {
             return m_leftOut.has(entry) ? text(TextOffset::HistoryLeftOut) : QString();
@@ -617,7 +620,7 @@ void HistoryWindow::fillTable(const JournalContents& contents)
     if (shown && shown->parent() == Exercises)
         delete shown;
     // Each column as wide as the widest text it can hold, a lengthened RAD's "start → end"
-    // included; the last takes what is left.
+    // included; the note's, the last, takes what is left.
     QHeaderView* header = Exercises->horizontalHeader();
     const QFontMetrics cells(Exercises->font());
     const QFontMetrics titles(header->font());
@@ -674,7 +677,7 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
         return text;
     };
 
-    // The programme's column is the last, and takes what is left.
+    // The note's column is the last, and takes what is left.
     std::vector<QStringList> widest(10);
     for (const int year : {firstYear, lastYear})
         for (int month = 1; month <= 12; ++month)

@@ -22,6 +22,8 @@ struct JournalEntry : ExerciseFacts
     // The longest RAD at which a whole act of it was breathed, 0 for none; a line written before
     // the journal kept it has none.
     std::optional<int> radReachedSeconds;
+    // The note the user added to it; empty for none.
+    QString note;
 
     int radAtStart() const { return radStartSeconds.value_or(radSeconds); }
     // The longest RAD at which it went through a whole act, if it went through one. Of a line

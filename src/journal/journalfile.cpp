@@ -3,6 +3,8 @@
 
 #include "journal/journalfile.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -58,6 +60,43 @@ bool appendLines(const QString& path, std::string_view header, const std::string
         return false;
     }
     return file.close();
+}
+
+Amending amendLastLine(const QString& path, const JournalEntry& entry, const JournalEntry& amended,
+                       const std::atomic<bool>* givenUp)
+{
+    const std::string line = journalLine(entry);
+    const std::string other = journalLine(amended);
+    // Only what follows the fields both lines share is written again: those stay on the disk
+    // throughout, and whatever went in of a write that fails is put back as it was.
+    const auto shared = std::size_t(
+        std::mismatch(line.begin(), line.end(), other.begin(), other.end()).first - line.begin());
+    if (shared == line.size() && shared == other.size())
+        return Amending::Done;
+    RegularFile file(path, RegularFile::Access::Append);
+    if (!file.isOpen() || !file.lock(givenUp))
+        return Amending::Failed;
+    const std::optional<long long> size = file.size();
+    if (!size)
+        return Amending::Failed;
+    const long long lineStart = *size - static_cast<long long>(line.size());
+    if (lineStart < 0)
+        return Amending::NotLast;
+    const std::optional<std::string> last = file.readAll(LargestJournal, lineStart);
+    // At the file's start, or after a line end: the whole line, not the end of a longer one.
+    const std::optional<char> before = lineStart > 0 ? file.byteAt(lineStart - 1) : '\n';
+    if (!last || !before)
+        return Amending::Failed;
+    if (*last != line || *before != '\n')
+        return Amending::NotLast;
+    const long long kept = lineStart + static_cast<long long>(shared);
+    if (!file.truncate(kept) || !file.append(std::string_view(other).substr(shared)) ||
+        !file.sync()) {
+        if (file.truncate(kept) && file.append(std::string_view(line).substr(shared)))
+            file.sync();
+        return Amending::Failed;
+    }
+    return file.close() ? Amending::Done : Amending::Failed;
 }
 
 JournalReading readJournal(const QString& path, QDate today)

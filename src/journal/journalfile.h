@@ -34,6 +34,15 @@ bool appendToJournal(const QString& path, const JournalEntry& entry,
 bool appendLines(const QString& path, std::string_view header, const std::string& lines,
                  const std::atomic<bool>* givenUp = nullptr);
 
+// The last line of the journal at `path`, where it is the line of `entry`, made that of `amended`,
+// the same exercise with another note: Done once it is on the disk;
+// NotLast, with nothing changed, where the file ends in another line (another exercise journalled
+// since, or the file replaced); Failed where it could not be written whole, the line then left as
+// it was. It waits for another program's append as appendLines does.
+enum class Amending { Done, NotLast, Failed };
+Amending amendLastLine(const QString& path, const JournalEntry& entry, const JournalEntry& amended,
+                       const std::atomic<bool>* givenUp = nullptr);
+
 struct JournalReading
 {
     JournalContents contents;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "core/timevalue.h"
 #include "journal/csvfield.h"
@@ -80,21 +81,36 @@ std::size_t recordEnd(std::string_view text)
     return text.find('\n', text.size() - rest.size());
 }
 
-// The heart's fields after the programme's, `rest` starting at the comma before them.
-HeartFacts heartOf(std::string_view rest)
+// The fields after the programme's, `rest` starting at the comma before them: the heart's, the
+// pause and the note. One that does not read is none; what follows the note is a later version's.
+void tailOf(std::string_view rest, JournalEntry& entry)
 {
-    HeartFacts heart;
-    std::optional<double> HeartFacts::*fields[] = {&HeartFacts::meanRate, &HeartFacts::meanSwing,
-                                                   &HeartFacts::rmssd};
-    for (auto field : fields) {
+    const auto next = [&rest]() -> std::optional<std::string_view> {
         if (!rest.starts_with(','))
-            break;
+            return std::nullopt;
         rest.remove_prefix(1);
         const auto comma = rest.find(',');
-        heart.*field = parseTenths(rest.substr(0, comma));
+        const std::string_view field = rest.substr(0, comma);
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma);
+        return field;
+    };
+    std::optional<double> HeartFacts::*heart[] = {&HeartFacts::meanRate, &HeartFacts::meanSwing,
+                                                  &HeartFacts::rmssd};
+    for (auto field : heart) {
+        const std::optional<std::string_view> text = next();
+        if (!text)
+            return;
+        entry.heart.*field = parseTenths(*text);
     }
-    return heart;
+    const std::optional<std::string_view> paused = next();
+    if (!paused)
+        return;
+    entry.pausedSeconds = wholeNumber(*paused, LongestExerciseSeconds).value_or(0);
+    if (!rest.starts_with(','))
+        return;
+    rest.remove_prefix(1);
+    if (const std::optional<std::string> note = takeCsvField(rest))
+        entry.note = QString::fromStdString(*note);
 }
 
 std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
@@ -143,7 +159,7 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
         if (!programme)
             return std::nullopt;
         entry.programme = QString::fromStdString(*programme);
-        entry.heart = heartOf(rest);
+        tailOf(rest, entry);
     }
     return entry;
 }
@@ -201,18 +217,24 @@ std::string journalLine(const JournalEntry& entry)
             if (entry.radReachedSeconds) {
                 line += ',';
                 line += std::to_string(*entry.radReachedSeconds);
-                const std::string heart[] = {tenthsText(entry.heart.meanRate),
-                                             tenthsText(entry.heart.meanSwing),
-                                             tenthsText(entry.heart.rmssd)};
-                const bool hearted = !heart[0].empty() || !heart[1].empty() || !heart[2].empty();
-                if (!entry.programme.isEmpty() || hearted) {
-                    line += ',';
-                    line += csvField(entry.programme.toStdString());
-                }
-                if (hearted)
-                    for (const std::string& value : heart) {
+                // After the RAD reached, in groups: the programme, the heart's three, the pause
+                // and the note. Each group is written where it or one after it has something to
+                // say, so that a line says no more than its exercise did.
+                const std::vector<std::vector<std::string>> groups{
+                    {csvField(entry.programme.toStdString())},
+                    {tenthsText(entry.heart.meanRate), tenthsText(entry.heart.meanSwing),
+                     tenthsText(entry.heart.rmssd)},
+                    {entry.pausedSeconds > 0 ? std::to_string(entry.pausedSeconds) : std::string()},
+                    {csvField(entry.note.toStdString())}};
+                const auto says = [](const std::vector<std::string>& group) {
+                    return std::any_of(group.begin(), group.end(),
+                                       [](const std::string& field) { return !field.empty(); });
+                };
+                const auto last = std::find_if(groups.rbegin(), groups.rend(), says);
+                for (auto group = groups.begin(); group != last.base(); ++group)
+                    for (const std::string& field : *group) {
                         line += ',';
-                        line += value;
+                        line += field;
                     }
             }
         }

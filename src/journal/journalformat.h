@@ -14,9 +14,10 @@
 
 // journal.csv: a header line, then one line per exercise, oldest first:
 //   start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,
-//   rad_reached_seconds,programme,heart_rate,swing,rmssd_ms
+//   rad_reached_seconds,programme,heart_rate,swing,rmssd_ms,paused_seconds,note
 //   2026-12-16T07:30:05+03:00,beginner,12,7,600,55,10min,length,10,12,Evening path
 //   2026-12-17T07:30:05+03:00,beginner,12,7,600,55,10min,length,10,12,,64.2,9.5,48.1
+//   2026-12-18T07:30:05+03:00,beginner,12,7,600,55,,stop,10,12,,,,,95,"Calm, warm"
 // The session length is empty when none was set; the end is stop, cue, close or length; the RAD
 // at the start differs from rad_seconds, the RAD at the end, where the breath was lengthened;
 // the RAD reached is the longest at which a whole act was breathed, 0 for none; the programme is
@@ -26,10 +27,13 @@
 // those written before the last two after the RAD at the start, and those written before the last
 // one after the RAD reached; all read as they always did, of no programme. The mean heart rate,
 // the mean swing of the acts and the RMSSD, each to a tenth, follow the programme's field (empty
-// then for none) only where a strap told them, each empty where it told nothing of it.
+// then for none) only where a strap told them, each empty where it told nothing of it. The seconds
+// the exercise was paused for and the note added to it follow them, each only where there is
+// one, with the fields before them then written empty: a line of an exercise with none of
+// these is as it always was.
 inline constexpr std::string_view JournalHeader =
     "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,end,rad_start_seconds,"
-    "rad_reached_seconds,programme,heart_rate,swing,rmssd_ms";
+    "rad_reached_seconds,programme,heart_rate,swing,rmssd_ms,paused_seconds,note";
 
 // The line of one exercise, its line end included.
 std::string journalLine(const JournalEntry& entry);
@@ -75,7 +79,7 @@ inline constexpr int DaysAheadAllowed = 1;
 
 // Reads every exercise it can, as of the local date `today`. A length and an end that do not
 // read as such are taken for none, as are heart values that are no number of tenths
-// (LargestTenths), and fields after the fourteenth, which a later version may add, are ignored
+// (LargestTenths), and fields after the sixteenth, which a later version may add, are ignored
 // without being kept, so a line of any width costs nothing for its width; a programme's field that
 // is quoted but not closed makes its line no exercise. A header may stand on any line, as when two
 // programs began the file at once. A last line without its line end is no exercise yet: it may have

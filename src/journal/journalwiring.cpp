@@ -8,7 +8,7 @@
 #include "journal/journalfile.h"
 #include "window/timer.h"
 
-void connectJournal(TZelvanTimer& window, const WindowServices& services)
+ExerciseRecorder* connectJournal(TZelvanTimer& window, const WindowServices& services)
 {
     auto* recorder = new ExerciseRecorder(
         journalPathIn(services.settingsFolder), [&window] { return window.languageBase(); },
@@ -16,4 +16,5 @@ void connectJournal(TZelvanTimer& window, const WindowServices& services)
     QObject::connect(window.exercise(), &Exercise::ended, recorder, &ExerciseRecorder::record);
     QObject::connect(&window, &TZelvanTimer::journalWanted, recorder, &ExerciseRecorder::wanted);
     QObject::connect(&window, &TZelvanTimer::closed, recorder, &ExerciseRecorder::closed);
+    return recorder;
 }

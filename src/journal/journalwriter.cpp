@@ -40,6 +40,15 @@ void JournalWriter::add(const JournalEntry& entry, const std::vector<ActHeart>& 
     });
 }
 
+void JournalWriter::amend(const JournalEntry& entry, const JournalEntry& amended)
+{
+    m_pool.start([this, entry, amended] {
+        const Amending result = amendLastLine(m_path, entry, amended, &m_givenUp);
+        QMetaObject::invokeMethod(
+            this, [this, result] { emit amendedAs(result); }, Qt::QueuedConnection);
+    });
+}
+
 bool JournalWriter::written(QDeadlineTimer deadline)
 {
     return m_pool.waitForDone(int(deadline.remainingTime()));

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "core/colors.h"
 #include "core/duration.h"
 #include "messages/messagebox.h"
 #include "panelicon/phasepicture.h"
@@ -27,6 +28,9 @@ PanelIcon::PanelIcon(QIcon programIcon, QObject* parent)
 {
     m_beginOrStop = m_menu->addAction(QString());
     connect(m_beginOrStop, &QAction::triggered, this, &PanelIcon::beginOrStopRequested);
+    m_pauseOrGoOn = m_menu->addAction(QString());
+    m_pauseOrGoOn->setVisible(false);
+    connect(m_pauseOrGoOn, &QAction::triggered, this, &PanelIcon::pauseOrGoOnRequested);
     m_programmes = new ProgrammesMenu(ProgrammesMenu::Kind::Beginning, m_menu.get());
     m_programmes->menuAction()->setVisible(false);
     m_menu->addMenu(m_programmes);
@@ -184,9 +188,18 @@ void PanelIcon::setProgrammes(const ProgrammeList& list)
     m_programmes->menuAction()->setVisible(!list.programmes.isEmpty());
 }
 
+void PanelIcon::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    refresh();
+}
+
 void PanelIcon::ended()
 {
     m_second.reset();
+    m_paused = false;
     refresh();
 }
 
@@ -197,16 +210,18 @@ void PanelIcon::refresh()
         return;
     const auto text = [this](int offset) { return LoadText(m_languageBase + offset); };
     const QStringList menu =
-        withMnemonics({text(m_second ? StopText : BeginText), text(PanelProgrammes),
-                       text(PanelShowWindow), text(PanelQuit)},
+        withMnemonics({text(m_second ? StopText : BeginText), text(m_paused ? GoOnItem : PauseItem),
+                       text(PanelProgrammes), text(PanelShowWindow), text(PanelQuit)},
                       m_overBus ? MenuWay::OverBus : MenuWay::Widgets);
     m_beginOrStop->setText(menu[0]);
-    m_programmes->setTitle(menu[1]);
+    m_pauseOrGoOn->setText(menu[1]);
+    m_pauseOrGoOn->setVisible(m_second.has_value());
+    m_programmes->setTitle(menu[2]);
     if (m_tray)
         m_programmes->setLanguage(m_languageBase);
     m_programmes->menuAction()->setEnabled(!m_second);
-    m_show->setText(menu[2]);
-    m_quit->setText(menu[3]);
+    m_show->setText(menu[3]);
+    m_quit->setText(menu[4]);
     const bool available = m_available.value_or(true);
     emit switchAvailable(available, available ? QString() : text(PanelIconUnavailable));
     if (shown()) {
@@ -219,8 +234,9 @@ void PanelIcon::showPicture()
 {
     // The second before the first tick shows the act not yet begun.
     const QIcon& icon = m_second
-                            ? m_actIcons.icon(phaseColor(m_second->phase), m_second->cycleSecond,
-                                              m_second->radSeconds, qGuiApp->devicePixelRatio())
+                            ? m_actIcons.icon(m_paused ? Colors::Gray : phaseColor(m_second->phase),
+                                              m_second->cycleSecond, m_second->radSeconds,
+                                              qGuiApp->devicePixelRatio())
                             : m_programIcon;
     // The toolkit tells the panel of every icon set, even an equal one, and the panel then reads
     // it whole.
@@ -245,6 +261,8 @@ void PanelIcon::showTexts()
                      .arg(m_second->cycleSecond)
                      .arg(time(m_second->radSeconds));
         lines << LoadText(m_languageBase + PanelTotal).arg(time(m_second->elapsedSeconds));
+        if (m_paused)
+            lines << LoadText(m_languageBase + PanelPaused);
         for (const QString& said : {m_sessionText, m_lengtheningText, m_heartText})
             if (!said.isEmpty())
                 lines << said;

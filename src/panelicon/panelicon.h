@@ -25,7 +25,8 @@ class QSystemTrayIcon;
 // tooltip of the second, the RAD, the total time, what is left of the session and where the
 // lengthening of the breath goes, as the line below the map says them. A click asks for the
 // window to be shown and raised, or hidden when it is the active one; its menu asks to begin or
-// stop the exercise, to show the window, and to quit as closing the window does. It holds no
+// stop the exercise, to pause it or go on, to show the window, and to quit as closing the window
+// does. A paused exercise's picture is grey. It holds no
 // widget of the window: what it wants of it, it asks through its signals.
 //
 // The toolkit speaks the panel's protocol (StatusNotifierItem over the session bus, or the X11
@@ -83,6 +84,8 @@ public:
 
     void started(int radSeconds);
     void second(const ExerciseSecond& second);
+    // The running exercise held, or gone on with: its picture greys, and the tooltip says so.
+    void setPaused(bool paused);
     void ended();
 
 signals:
@@ -94,6 +97,7 @@ signals:
     void switchAvailable(bool available, const QString& why);
     // What the icon's menu and a click ask of the window.
     void beginOrStopRequested();
+    void pauseOrGoOnRequested();
     // The programmes are wanted for its menu, now that there is an icon to show it.
     void programmesWanted();
     // The programme of this name is to be chosen and begun.
@@ -130,6 +134,7 @@ private:
     bool m_wanted = false;
     std::unique_ptr<QMenu> m_menu;
     QAction* m_beginOrStop = nullptr;
+    QAction* m_pauseOrGoOn = nullptr;
     QAction* m_show = nullptr;
     ProgrammesMenu* m_programmes = nullptr;
     // What its menu of programmes offers, taken into it once there is an icon to show it.
@@ -138,6 +143,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_tray;
     // The latest second of the running exercise; none while stopped.
     std::optional<ExerciseSecond> m_second;
+    bool m_paused = false;
     ActIcons m_actIcons;
     // The icon last sent, the program's own or one of m_actIcons, by its cache key; none before.
     std::optional<qint64> m_iconShown;

@@ -29,6 +29,9 @@ void connectPanelIcon(TZelvanTimer& window, const BelowMapText& session,
     QObject::connect(exercise, &Exercise::started, icon,
                      [exercise, icon] { icon->started(exercise->radSeconds()); });
     QObject::connect(exercise, &Exercise::secondShown, icon, &PanelIcon::second);
+    QObject::connect(exercise, &Exercise::stateChanged, icon, [icon](Exercise::State state) {
+        icon->setPaused(state == Exercise::State::Paused);
+    });
     QObject::connect(exercise, &Exercise::ended, icon, &PanelIcon::ended);
     QObject::connect(&window, &TZelvanTimer::panelIconSwitched, icon, &PanelIcon::setShown);
     QObject::connect(&window, &TZelvanTimer::panelIconLookedAt, icon, &PanelIcon::lookedAt);
@@ -39,6 +42,7 @@ void connectPanelIcon(TZelvanTimer& window, const BelowMapText& session,
                      });
     QObject::connect(icon, &PanelIcon::beginOrStopRequested, window.StartButton,
                      &QPushButton::click);
+    QObject::connect(icon, &PanelIcon::pauseOrGoOnRequested, window.PauseItem, &QAction::trigger);
     QObject::connect(&programmes, &ProgrammeKeeper::listChanged, icon, &PanelIcon::setProgrammes);
     QObject::connect(icon, &PanelIcon::programmesWanted, &programmes, &ProgrammeKeeper::refresh);
     QObject::connect(icon, &PanelIcon::programmeRequested, &window,

@@ -20,6 +20,8 @@ struct Practice
     SessionLength length;
     Lengthening lengthening;
     bool sounds = false;
+    // The seconds Begin counts down first, 0 for none.
+    int leadInSeconds = 0;
 
     bool operator==(const Practice&) const = default;
 };

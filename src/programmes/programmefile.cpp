@@ -12,6 +12,7 @@
 #include "core/regularfile.h"
 #include "core/timevalue.h"
 #include "core/wholefile.h"
+#include "leadin/leadin.h"
 #include "journal/journalformat.h"
 #include "programmes/programmename.h"
 #include "settings/inidocument.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr const char* ProgrammeSection = "Programme";
+constexpr const char* LeadInSection = "Lead-in";
+constexpr const char* LeadInKey = "Seconds";
 
 // One number of the file: where it stands, and how it is read out of and put into a programme.
 // `read` takes the value in, or says it cannot hold it.
@@ -171,6 +174,14 @@ ProgrammeReading parseProgramme(const std::string& bytes)
     }
     if (!keepWhole(programme.practice))
         programme.partlyRead = true;
+    // A programme saved before there were lead-ins has none, which is no fault of its file.
+    if (const std::optional<std::string> text = ini.value(LeadInSection, LeadInKey)) {
+        const std::optional<int> seconds = parseIniInteger(*text);
+        if (seconds && isLeadIn(*seconds))
+            programme.practice.leadInSeconds = *seconds;
+        else
+            programme.partlyRead = true;
+    }
     return {programme, {}};
 }
 
@@ -186,6 +197,8 @@ std::string withProgramme(std::string bytes, const Programme& programme)
                      programme.since.isValid() ? journalTimeText(programme.since) : "");
     for (const Key& key : keys())
         ini.setValue(key.section, key.name, std::to_string(key.value(programme)));
+    if (programme.practice.leadInSeconds > 0 || ini.value(LeadInSection, LeadInKey))
+        ini.setValue(LeadInSection, LeadInKey, std::to_string(programme.practice.leadInSeconds));
     return ini.bytes();
 }
 

@@ -56,6 +56,7 @@ constexpr std::array Keys{
         &TimerSettings::keepLengtheningKeys},
     Key{"Lengthening", "Target", &TimerSettings::lengtheningTarget, true,
         &TimerSettings::keepLengtheningKeys},
+    Key{"Lead-in", "Seconds", &TimerSettings::leadInSeconds, true},
 };
 
 // The programme in force: a name, not a number, so not one of the table's keys. Written only

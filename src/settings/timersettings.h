@@ -32,6 +32,8 @@ struct TimerSettings
     // a lengthening can take (no number, or out of range), so the lengthening is off, and what
     // the user wrote is not replaced by anything they did not set.
     bool keepLengtheningKeys = false;
+    // The seconds Begin counts down before the exercise's first, 0 for none.
+    int leadInSeconds = 0;
     // The name of the programme in force, as UTF-8; empty for none, the settings as set by hand.
     std::string programme;
     // Whether its practice was changed by hand since it was chosen: the settings above are the

@@ -232,7 +232,34 @@ inline constexpr int HistorySwingAxis = 233;
 inline constexpr int HistoryLargestSwing = 234;
 inline constexpr int HistorySwingTip = 235;
 inline constexpr int HistoryDaySwingTip = 236;
-inline constexpr int LastOffset = 236;
+// The Exercise menu: pausing and going on, and a note on the exercise just ended; what the line
+// below the map says while paused (%1 the key that goes on), and the panel icon's tooltip.
+inline constexpr int ExerciseMenu = 237;
+inline constexpr int PauseItem = 238;
+inline constexpr int GoOnItem = 239;
+inline constexpr int PausedLine = 240;
+inline constexpr int PanelPaused = 241;
+// Setup's lead-in: its item, its dialog's caption, switch and field.
+inline constexpr int LeadInItem = 242;
+inline constexpr int LeadInCaption = 243;
+inline constexpr int LeadInSwitch = 244;
+inline constexpr int LeadInSeconds = 245;
+// What the line below the map says of the exercise just ended, in parts joined by "; ": the time
+// breathed and the acts (%1, %2), its RAD from start to end or the one (%1, %2), the longest
+// reached (%1), and the pause (%1). Where a programme begins next, its own part of the line says.
+inline constexpr int ReportBreathed = 246;
+inline constexpr int ReportRadFromTo = 247;
+inline constexpr int ReportRad = 248;
+inline constexpr int ReportLongest = 249;
+inline constexpr int ReportPaused = 250;
+// The note: its item, its dialog (%1 when the exercise began), the journal changed since, and
+// History's column.
+inline constexpr int NoteItem = 251;
+inline constexpr int NoteCaption = 252;
+inline constexpr int NoteLabel = 253;
+inline constexpr int NoteJournalChanged = 254;
+inline constexpr int HistoryNoteColumn = 255;
+inline constexpr int LastOffset = 255;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

@@ -31,7 +31,20 @@ void TZelvanTimer::TimerTimer(QObject*)
     showTimeOfDay();
     if (!running())
         return;
+    if (m_exercise->state() == Exercise::State::LeadIn) {
+        // Its last second out, the exercise begins as Begin without a lead-in begins it.
+        if (m_exercise->leadInLeft() > 1) {
+            m_exercise->countDown();
+            showLeadIn();
+        } else {
+            showBeginning();
+            m_exercise->countDown();
+        }
+        return;
+    }
     const Exercise::Step step = m_exercise->step();
+    if (step.held)
+        return;
     CycleSecond = m_exercise->cycleSecond();
     TotalTime = ElapsedTime(m_exercise->elapsedSeconds());
     if (step.newAct) {
@@ -77,29 +90,62 @@ void TZelvanTimer::StartButtonClick(QObject*)
         if (PDAPicker->seconds() != PDASeconds)
             radPickerChanged(Exercise::Change::Program);
         // What the exercise is breathed by is set while stopped.
-        for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem})
+        for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem, LeadInItem})
             item->setEnabled(false);
         StartButton->setText(LoadText(languageBase() + TextOffset::StopText));
-        CycleSecond = 0;
-        workOutSecond();
-        CycleShower->setText(timeText(SecondsToTime(0)));
-        TotalTime = ElapsedTime(0);
-        TimeShower->setText(timeText(TotalTime));
-        ClearGauges();
-        ClearLights();
-        if (LightsItem->isChecked())
-            light(Lighting::Inhalation);
         StartButton->Tag = 1;
-        m_exercise->begin(
-            {.mode = practiceMode(), .length = m_sessionLength, .programme = m_programme});
+        const Exercise::Start start{.mode = practiceMode(),
+                                    .length = m_sessionLength,
+                                    .programme = m_programme,
+                                    .leadInSeconds = m_leadInSeconds};
+        if (start.leadInSeconds > 0) {
+            m_exercise->begin(start);
+            clearDisplays();
+            showLeadIn();
+        } else {
+            showBeginning();
+            m_exercise->begin(start);
+        }
     } else {
-        for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem})
+        for (QAction* item : {UserItem->menuAction(), SessionItem, LengtheningItem, LeadInItem})
             item->setEnabled(true);
         StartButton->setText(LoadText(languageBase() + TextOffset::BeginText));
         StartButton->Tag = 0;
+        const bool begun = m_exercise->running();
         m_exercise->end();
+        // A lead-in stopped leaves the displays at zero, as they were at its start.
+        if (!begun)
+            clearDisplays();
         returnToUsersRad();
     }
+}
+
+void TZelvanTimer::clearDisplays()
+{
+    CycleSecond = 0;
+    workOutSecond();
+    CycleShower->setText(timeText(SecondsToTime(0)));
+    TotalTime = ElapsedTime(0);
+    TimeShower->setText(timeText(TotalTime));
+    ClearGauges();
+    ClearLights();
+}
+
+void TZelvanTimer::showBeginning()
+{
+    clearDisplays();
+    if (LightsItem->isChecked())
+        light(Lighting::Inhalation);
+}
+
+void TZelvanTimer::showLeadIn()
+{
+    if (SecondsItem->isChecked())
+        CycleShower->setText(timeText(SecondsToTime(m_exercise->leadInLeft())));
+    // The count has a tick of its own, unlike any second of an act; one that cannot be played
+    // stops the lead-in, as a failing cue stops an exercise.
+    if (SoundsItem->isChecked() && !cueGuard([this] { playCue(Cue::EndCycle); }))
+        StartButtonClick(this);
 }
 
 void TZelvanTimer::PlayWave(const QString& fileName)
@@ -123,10 +169,11 @@ void TZelvanTimer::playSecondCue()
     });
 }
 
-void TZelvanTimer::cueGuard(const std::function<void()>& body)
+bool TZelvanTimer::cueGuard(const std::function<void()>& body)
 {
     try {
         body();
+        return true;
     } catch (const Exception& e) {
         // The box opens once the tick has returned, since the timer does not fire while its
         // own handler runs, and the caption must go on showing the time of day under it. The
@@ -137,6 +184,7 @@ void TZelvanTimer::cueGuard(const std::function<void()>& body)
         ShowAfterwards(
             [message = e.messageIn(languageBase())] { ShowMessage(MessageKind::Error, message); });
         m_exercise->endAfterThisSecond(ExerciseEnd::CueFailure);
+        return false;
     }
 }
 

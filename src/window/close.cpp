@@ -75,6 +75,7 @@ void TZelvanTimer::FormClose(QObject*)
     settings.lengtheningEveryActs = m_lengthening.everyActs;
     settings.lengtheningTarget = m_lengthening.target;
     settings.keepLengtheningKeys = m_keepLengtheningKeys;
+    settings.leadInSeconds = m_leadInSeconds;
     settings.programme = m_programme.toStdString();
     settings.programmeChanged = !m_programme.isEmpty() && m_programmeChanged;
     settings.strapAddress = m_strap.address.toStdString();

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "core/exception.h"
+#include "leadin/leadin.h"
 #include "messages/messagebox.h"
 #include "settings/settingsfile.h"
 #include "texts/texttable.h"
@@ -79,6 +80,7 @@ void TZelvanTimer::applySettings(const TimerSettings& settings)
                                           settings.lengtheningTarget);
     // Off, the file says what the user left in it; its keys stay so until a lengthening is set.
     m_keepLengtheningKeys = m_lengthening.isOff();
+    m_leadInSeconds = isLeadIn(settings.leadInSeconds) ? settings.leadInSeconds : 0;
     emit sessionLengthChanged(m_sessionLength);
     emit lengtheningChanged(m_lengthening);
     setStrap({QString::fromStdString(settings.strapName),

@@ -84,23 +84,36 @@ void TZelvanTimer::AboutItemClick(QObject*)
     ShowAbout(languageBase(), m_pixelsPerInch, this);
 }
 
+void TZelvanTimer::applyExerciseTexts(int base)
+{
+    using namespace TextOffset;
+    const bool paused = m_exercise->paused();
+    setMenuTexts({PauseItem, NoteItem},
+                 {LoadText(base + (paused ? GoOnItem : TextOffset::PauseItem)),
+                  LoadText(base + TextOffset::NoteItem)});
+    PauseItem->setEnabled(m_exercise->running());
+}
+
 void TZelvanTimer::applyTexts(int base)
 {
     using namespace TextOffset;
     const auto text = [base](int offset) { return LoadText(base + offset); };
-    setMenuTexts({UserItem->menuAction(), SetupItem->menuAction(), HelpItem->menuAction()},
-                 {text(UserMenu), text(SetupMenu), text(HelpMenu)});
+    setMenuTexts({UserItem->menuAction(), ExerciseItem->menuAction(), SetupItem->menuAction(),
+                  HelpItem->menuAction()},
+                 {text(UserMenu), text(ExerciseMenu), text(SetupMenu), text(HelpMenu)});
+    applyExerciseTexts(base);
     setMenuTexts({BeginnerItem, ProfiItem, ProgrammesItem->menuAction(), HistoryItem},
                  {text(TextOffset::BeginnerItem), text(TextOffset::ProfiItem),
                   text(ProgrammesSubmenu), text(TextOffset::HistoryItem)});
     ProgrammesItem->setLanguage(base);
-    setMenuTexts({TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, PanelIconItem,
-                  SessionItem, LengtheningItem, HeartRateItem, LanguageItem->menuAction()},
-                 {text(TextOffset::TimeItem), text(TextOffset::SecondsItem),
-                  text(TextOffset::LightsItem), text(TextOffset::ProgressItem),
-                  text(TextOffset::SoundsItem), text(TextOffset::PanelIconItem),
-                  text(TextOffset::SessionItem), text(TextOffset::LengtheningItem),
-                  text(TextOffset::HeartRateItem), text(LanguageMenu)});
+    setMenuTexts(
+        {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, PanelIconItem, SessionItem,
+         LengtheningItem, HeartRateItem, LeadInItem, LanguageItem->menuAction()},
+        {text(TextOffset::TimeItem), text(TextOffset::SecondsItem), text(TextOffset::LightsItem),
+         text(TextOffset::ProgressItem), text(TextOffset::SoundsItem),
+         text(TextOffset::PanelIconItem), text(TextOffset::SessionItem),
+         text(TextOffset::LengtheningItem), text(TextOffset::HeartRateItem),
+         text(TextOffset::LeadInItem), text(LanguageMenu)});
     setMenuTexts({RussianItem, EnglishItem},
                  {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
     setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});
@@ -119,7 +132,7 @@ void TZelvanTimer::applyTexts(int base)
         text(StartShortcutTip).arg(StartShortcut.toString(QKeySequence::NativeText)));
     PDAPicker->setToolTip(text(PDAPickerTip));
     Period->setToolTip(text(PeriodTip));
-    for (QLabel* line : {ProgrammeLabel, SessionLabel, LengtheningLabel, HeartLabel})
+    for (QLabel* line : {ReportLabel, ProgrammeLabel, SessionLabel, LengtheningLabel, HeartLabel})
         line->setToolTip(text(BelowMapTip));
 
     // What a screen reader calls the elements that only show: the displays by their boxes'

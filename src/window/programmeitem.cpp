@@ -15,7 +15,8 @@ Practice TZelvanTimer::practice() const
             .periodSeconds = ExhalationSeconds,
             .length = m_sessionLength,
             .lengthening = m_lengthening,
-            .sounds = SoundsItem->isChecked()};
+            .sounds = SoundsItem->isChecked(),
+            .leadInSeconds = m_leadInSeconds};
 }
 
 void TZelvanTimer::applyPractice(const Practice& practice)
@@ -33,6 +34,7 @@ void TZelvanTimer::applyPractice(const Practice& practice)
     radPickerChanged(Exercise::Change::Program);
     setSessionLength(practice.length);
     setLengthening(practice.lengthening);
+    m_leadInSeconds = practice.leadInSeconds;
 }
 
 void TZelvanTimer::setProgrammeInForce(const QString& name, bool changed)

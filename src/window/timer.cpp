@@ -80,6 +80,8 @@ TZelvanTimer::TZelvanTimer(const WindowServices& services, QWidget* parent)
     Timer->setTimerType(Qt::PreciseTimer);
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(Timer); });
     Timer->start();
+    connect(m_exercise, &Exercise::stateChanged, this,
+            [this] { applyExerciseTexts(languageBase()); });
 
     new ActivationWatch(this, [this] { return FormActivate(this); });
     if (m_services.connectListeners)
@@ -130,6 +132,15 @@ void TZelvanTimer::createMenus()
     UserItem->addSeparator();
     HistoryItem = item(UserItem, "HistoryItem", &TZelvanTimer::HistoryItemClick, false);
 
+    // Open while the exercise runs, unlike the User menu, which sets what it is breathed by.
+    ExerciseItem = menu(MainMenu1->addMenu(QString()), "ExerciseItem");
+    PauseItem = item(ExerciseItem, "PauseItem", &TZelvanTimer::PauseItemClick, false);
+    PauseItem->setShortcuts({PauseShortcut, QKeySequence(Qt::Key_Pause)});
+    PauseItem->setEnabled(false);
+    // Its handler is the journal's, which enables it once there is an exercise to note.
+    NoteItem = item(ExerciseItem, "NoteItem", nullptr, false);
+    NoteItem->setEnabled(false);
+
     SetupItem = menu(MainMenu1->addMenu(QString()), "SetupItem");
     TimeItem = item(SetupItem, "TimeItem", &TZelvanTimer::TimeItemClick, true);
     SecondsItem = item(SetupItem, "SecondsItem", &TZelvanTimer::SecondsItemClick, true);
@@ -147,6 +158,7 @@ void TZelvanTimer::createMenus()
     LengtheningItem =
         item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);
     HeartRateItem = item(SetupItem, "HeartRateItem", &TZelvanTimer::HeartRateItemClick, false);
+    LeadInItem = item(SetupItem, "LeadInItem", &TZelvanTimer::LeadInItemClick, false);
     LanguageItem = menu(SetupItem->addMenu(QString()), "LanguageItem");
     RussianItem = item(LanguageItem, "RussianItem", &TZelvanTimer::RussianItemClick, true);
     EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);
@@ -165,9 +177,12 @@ void TZelvanTimer::createControls()
     m_client->setFixedSize(ClientSize);
     scroll->setWidget(m_client);
     // The line the window leaves free below the map, for what the exercise has to say beyond
-    // it: the programme in force, the session, the lengthening, then the heart. Each shows only
+    // it: the exercise's own state or what it did, the programme in force, the session, the
+    // lengthening, then the heart. Each shows only
     // when it says something, and the line takes no room when none does, so that the client keeps
     // all of it otherwise.
+    ReportLabel = new QLabel;
+    ReportLabel->setObjectName(QStringLiteral("ReportLabel"));
     ProgrammeLabel = new QLabel;
     ProgrammeLabel->setObjectName(QStringLiteral("ProgrammeLabel"));
     SessionLabel = new QLabel;
@@ -176,8 +191,8 @@ void TZelvanTimer::createControls()
     LengtheningLabel->setObjectName(QStringLiteral("LengtheningLabel"));
     HeartLabel = new QLabel;
     HeartLabel->setObjectName(QStringLiteral("HeartLabel"));
-    m_belowMap =
-        new BelowMapLine({ProgrammeLabel, SessionLabel, LengtheningLabel, HeartLabel}, central);
+    m_belowMap = new BelowMapLine(
+        {ReportLabel, ProgrammeLabel, SessionLabel, LengtheningLabel, HeartLabel}, central);
     m_belowMap->setObjectName(QStringLiteral("BelowMap"));
     m_belowMap->setSpacing(MapLeft, BelowMapSpacing);
     connect(m_belowMap, &BelowMapLine::heightWanted, this, &TZelvanTimer::fitBelowMap);

@@ -61,6 +61,8 @@ public:
     // Begins or stops the exercise from anywhere in the window, the pickers included: a key no
     // text field takes, which no input method switches languages with either.
     inline static const QKeySequence StartShortcut{Qt::Key_F5};
+    // Pauses a running exercise and goes on with it, the same way: F6, or the keyboard's Pause.
+    inline static const QKeySequence PauseShortcut{Qt::Key_F6};
     // The platform's keys for quitting; Ctrl+Q, the desktops' own, where it names none.
     static QList<QKeySequence> QuitKeys();
 
@@ -77,8 +79,11 @@ public:
     // The exercise clock.
     void TimerTimer(QObject* Sender);
     void StartButtonClick(QObject* Sender);
-    // Whether an exercise runs: the Start button's tag, set at Begin and cleared at its end.
+    // Whether an exercise runs, or its lead-in: the Start button's tag, set at Begin and cleared
+    // at its end.
     bool running() const;
+    // Exercise, Pause or Go on.
+    void PauseItemClick(QObject* Sender);
     // The exercise the window paces, which everything that follows it listens to.
     Exercise* exercise() const { return m_exercise; }
     // The interface's language: EnglishBase or RussianBase, as RussianItem's mark says.
@@ -124,6 +129,8 @@ public:
     void setLengthening(const Lengthening& lengthening);
     // Setup, Heart rate…: tells that the strap is to be chosen.
     void HeartRateItemClick(QObject* Sender);
+    // Setup, Lead-in…: asks how many seconds Begin counts down before the exercise's first.
+    void LeadInItemClick(QObject* Sender);
 
     // The programmes: the practice the controls set now, set all at once as if by hand (while
     // stopped); the programme in force, by name, empty for none, and whether it was changed by
@@ -163,6 +170,9 @@ public:
     QAction* ProfiItem = nullptr;
     ProgrammesMenu* ProgrammesItem = nullptr;
     QAction* HistoryItem = nullptr;
+    QMenu* ExerciseItem = nullptr;
+    QAction* PauseItem = nullptr;
+    QAction* NoteItem = nullptr;
     QMenu* SetupItem = nullptr;
     QAction* TimeItem = nullptr;
     QAction* SecondsItem = nullptr;
@@ -173,6 +183,7 @@ public:
     QAction* SessionItem = nullptr;
     QAction* LengtheningItem = nullptr;
     QAction* HeartRateItem = nullptr;
+    QAction* LeadInItem = nullptr;
     QMenu* LanguageItem = nullptr;
     QAction* RussianItem = nullptr;
     QAction* EnglishItem = nullptr;
@@ -203,8 +214,10 @@ public:
     QLabel* AirSuckLabel = nullptr;
     QLabel* DrawInLabel = nullptr;
     // Below the map, where the window leaves a line free, each hidden while it has nothing to
-    // say: what is left of a session with a length, the length set, or that it is complete; and
-    // how the breath is being lengthened; and before them, the programme in force.
+    // say: that the exercise is paused, or what the one just ended did; what is left of a session
+    // with a length, the length set, or that it is complete; and how the breath is being
+    // lengthened; and before them, the programme in force.
+    QLabel* ReportLabel = nullptr;
     QLabel* ProgrammeLabel = nullptr;
     QLabel* SessionLabel = nullptr;
     QLabel* LengtheningLabel = nullptr;
@@ -255,8 +268,15 @@ private:
     void PlayWave(const QString& fileName);
     void playCue(Cue cue);
     // Runs a sound procedure's body; a cue that fails stops the exercise once its second has
-    // been told, then says why.
-    void cueGuard(const std::function<void()>& body);
+    // been told, then says why, and false.
+    bool cueGuard(const std::function<void()>& body);
+    // The displays as Begin leaves them: at zero, the map clear; and the inhalation lit as the
+    // exercise's first second comes. The lead-in's second left, with its tick.
+    void clearDisplays();
+    void showBeginning();
+    void showLeadIn();
+    // The Exercise menu's texts as the exercise's state has them.
+    void applyExerciseTexts(int base);
     void ClearGauges();
     void ClearLights();
     void SetLights(QColor shape1, QColor shape2, QColor shape3, QColor shape4);
@@ -308,6 +328,8 @@ private:
     SessionLength m_sessionLength;
     // How the breath is lengthened in the exercises to come, kept in the settings.
     Lengthening m_lengthening;
+    // The seconds Begin counts down first, 0 for none, kept in the settings.
+    int m_leadInSeconds = 0;
     // The lengthening's keys are written back as the file had them, the lengthening being off
     // as read: set again only by a lengthening the user sets.
     bool m_keepLengtheningKeys = false;

@@ -7,6 +7,9 @@
 
 #include "breathedexercise.h"
 #include "exercise/exercise.h"
+#include "lengthening/lengthener.h"
+#include "session/sessionkeeper.h"
+#include "texts/texttable.h"
 
 namespace {
 
@@ -226,6 +229,133 @@ TEST(Exercise, ARadIsTheUsersWhereTheUserOrAStoppedExerciseSetIt)
     const Exercise::Step boundary = exercise.step();
     EXPECT_TRUE(boundary.newAct);
     EXPECT_FALSE(boundary.radAtNextAct) << "the user's RAD withdrew the rise";
+}
+
+// A pause after any second (before the first, at each second of an act, over an act's end)
+// leaves every second told, the session's end and the lengthening's rises as they are without
+// one: the exercise goes on from the second it held, and counts only the seconds it held apart.
+// Acts of 4, 5 and 6 seconds, +1 s each act, a session of three acts.
+struct PausePlan
+{
+    const char* name;
+    // After which seconds (0: Begin) the exercise is held, and for how many ticks each time.
+    std::vector<long long> after;
+    long long held;
+};
+
+class ExercisePauses : public testing::TestWithParam<PausePlan>
+{};
+
+TEST_P(ExercisePauses, HoldEverySecondWhereItIs)
+{
+    struct Run
+    {
+        std::vector<ExerciseSecond> seconds;
+        ExerciseSummary summary;
+    };
+    const auto breathe = [](const PausePlan& plan) {
+        BreathedExercise breathed(4);
+        SessionKeeper session;
+        Lengthener lengthener;
+        Exercise& exercise = breathed.exercise;
+        session.setLanguage(EnglishBase);
+        lengthener.setLanguage(EnglishBase);
+        session.setLength(SessionLength::of(2, 3));
+        lengthener.setSetting(Lengthening::of(1, 1, 6));
+        QObject::connect(&exercise, &Exercise::secondShown, &session, &SessionKeeper::second);
+        QObject::connect(&session, &SessionKeeper::endRequested, &exercise,
+                         [&] { exercise.endAfterThisSecond(ExerciseEnd::Length); });
+        QObject::connect(&exercise, &Exercise::secondShown, &lengthener, &Lengthener::second);
+        QObject::connect(&exercise, &Exercise::radChanged, &lengthener, &Lengthener::radChanged);
+        QObject::connect(&lengthener, &Lengthener::riseRequested, &exercise,
+                         [&](int rise) { exercise.setRadAtNextAct(rise); });
+        Run run;
+        QObject::connect(&exercise, &Exercise::ended,
+                         [&](const ExerciseSummary& summary) { run.summary = summary; });
+        session.started();
+        lengthener.started(4);
+        long long breathedSeconds = 0;
+        while (exercise.running() && run.seconds.size() < 100) {
+            if (std::count(plan.after.begin(), plan.after.end(), breathedSeconds) > 0 &&
+                !exercise.paused()) {
+                exercise.pause();
+                for (long long i = 0; i < plan.held; ++i)
+                    EXPECT_TRUE(exercise.step().held);
+                exercise.goOn();
+            }
+            run.seconds.push_back(breathed.next());
+            ++breathedSeconds;
+            if (breathed.ending)
+                exercise.end();
+        }
+        return run;
+    };
+    const Run plain = breathe({"none", {}, 0});
+    ASSERT_EQ(plain.seconds.size(), 15u);
+    EXPECT_EQ(plain.summary.end, ExerciseEnd::Length);
+    EXPECT_EQ(plain.summary.radReachedSeconds, 6);
+
+    const PausePlan& plan = GetParam();
+    const Run paused = breathe(plan);
+    EXPECT_EQ(paused.seconds, plain.seconds);
+    EXPECT_EQ(paused.summary.pausedSeconds, plan.held * long(plan.after.size()));
+    ExerciseSummary summary = paused.summary;
+    summary.pausedSeconds = 0;
+    summary.start = plain.summary.start;
+    EXPECT_EQ(summary, plain.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExercisePauses,
+    testing::Values(
+        PausePlan{"BeforeTheFirstSecond", {0}, 3}, PausePlan{"AfterTheFirstSecond", {1}, 2},
+        PausePlan{"InTheMiddleOfAnAct", {2}, 5}, PausePlan{"AtAnActsLastSecond", {4}, 1},
+        PausePlan{"AtTheFirstSecondOfTheNextAct", {5}, 4},
+        PausePlan{"AtTheLastSecondOfTheSession", {14}, 2},
+        PausePlan{"AtEverySecond", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 1}),
+    [](const testing::TestParamInfo<PausePlan>& info) { return std::string(info.param.name); });
+
+// A lead-in begins nothing until its last second is out: its seconds count down, Begin's
+// started comes after them, and a Stop during it ends with nothing told but the state. Pause
+// and Go on do nothing but while the exercise runs.
+TEST(Exercise, ALeadInBeginsTheExerciseOnceItsSecondsAreOut)
+{
+    Exercise exercise;
+    QSignalSpy started(&exercise, &Exercise::started);
+    QSignalSpy ended(&exercise, &Exercise::ended);
+    QSignalSpy states(&exercise, &Exercise::stateChanged);
+    const auto lastState = [&] { return states.last().at(0).value<Exercise::State>(); };
+    exercise.durationsSet(5, 7, Exercise::Change::Program);
+    exercise.pause();
+    EXPECT_EQ(states.count(), 0);
+
+    exercise.begin({.leadInSeconds = 3});
+    EXPECT_EQ(lastState(), Exercise::State::LeadIn);
+    exercise.pause();
+    EXPECT_EQ(exercise.state(), Exercise::State::LeadIn);
+    EXPECT_EQ(exercise.leadInLeft(), 3);
+    EXPECT_TRUE(exercise.countDown());
+    EXPECT_EQ(exercise.leadInLeft(), 2);
+    EXPECT_TRUE(exercise.countDown());
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_FALSE(exercise.countDown());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(lastState(), Exercise::State::Running);
+    exercise.begin({});
+    EXPECT_EQ(started.count(), 1) << "Begin while running";
+    exercise.step();
+    EXPECT_EQ(exercise.cycleSecond(), 1);
+    exercise.end();
+    EXPECT_EQ(ended.count(), 1);
+
+    exercise.begin({.leadInSeconds = 2});
+    exercise.countDown();
+    exercise.end();
+    EXPECT_EQ(lastState(), Exercise::State::Stopped);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_FALSE(exercise.countDown());
+    EXPECT_EQ(started.count(), 1) << "a stopped lead-in begins nothing later";
 }
 
 } // namespace

@@ -674,7 +674,7 @@ TEST(JournalLine, KeepsTheSessionLengthAndTheEndAndReadsOlderLinesAsBefore)
     }
     EXPECT_EQ(JournalHeader, "start,mode,rad_seconds,period_seconds,duration_seconds,acts,length,"
                              "end,rad_start_seconds,rad_reached_seconds,programme,heart_rate,"
-                             "swing,rmssd_ms");
+                             "swing,rmssd_ms,paused_seconds,note");
 }
 
 // The longest RAD ever is one at which a whole act was breathed, and the day it was first
@@ -813,6 +813,86 @@ TEST(JournalLine, KeepsTheHeartsMeansAfterTheProgrammeWhereAStrapToldThem)
         EXPECT_EQ(read.entries[0].programme, row.programme) << row.line;
         EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack.value_or(row.line)) << row.line;
     }
+}
+
+// The pause and the note follow the heart's fields, each only where there is one: a line without
+// them is as it always was; a note is quoted as CSV needs; a pause that is no number is none; a
+// line may end after any of them.
+TEST(JournalLine, KeepsThePauseAndTheNoteAfterTheHeart)
+{
+    const std::string before = "2026-12-16T07:30:05+03:00,beginner,12,7,600,55,,stop,10,12";
+    struct Row
+    {
+        std::string line;
+        long long paused;
+        QString note;
+        HeartFacts heart;
+        std::optional<std::string> writtenBack;
+    };
+    const Row rows[] = {
+        {before + ",,,,,95\n", 95, {}, {}, {}},
+        {before + ",,,,,,Calm\n", 0, "Calm", {}, {}},
+        {before + ",,64.2,9.5,48.1,30,\"Calm, \"\"warm\"\"\"\n",
+         30,
+         "Calm, \"warm\"",
+         {64.2, 9.5, 48.1},
+         {}},
+        {before + ",,,,,x,Calm,later\n", 0, "Calm", {}, before + ",,,,,,Calm\n"},
+        {before + ",,,,,-5\n", 0, {}, {}, before + "\n"},
+        {before + ",,,,,0,\n", 0, {}, {}, before + "\n"},
+        // A note whose quote never closes is none; the exercise stays.
+        {before + ",,,,,7,\"Calm\n", 7, {}, {}, before + ",,,,,7\n"},
+    };
+    for (const Row& row : rows) {
+        const JournalContents read = parseJournal(row.line, Today);
+        ASSERT_EQ(read.entries.size(), 1u) << row.line;
+        EXPECT_EQ(read.entries[0].pausedSeconds, row.paused) << row.line;
+        EXPECT_EQ(read.entries[0].note, row.note) << row.line;
+        EXPECT_EQ(read.entries[0].heart, row.heart) << row.line;
+        EXPECT_EQ(journalLine(read.entries[0]), row.writtenBack.value_or(row.line)) << row.line;
+    }
+}
+
+// A note rewrites only the end of the journal's last line, where that line is still the
+// exercise's: after another line, or with the file gone, nothing changes.
+TEST(JournalNote, AmendsOnlyTheLastLineOfItsExercise)
+{
+    QTemporaryDir folder;
+    const QString path = journalPathIn(folder.path());
+    JournalEntry entry;
+    entry.start = *parseJournalTime("2026-12-16T07:30:05+03:00");
+    entry.radSeconds = 10;
+    entry.periodSeconds = 7;
+    entry.durationSeconds = 60;
+    entry.actsCompleted = 6;
+    entry.end = ExerciseEnd::Stop;
+    entry.radStartSeconds = 10;
+    entry.radReachedSeconds = 10;
+    ASSERT_TRUE(appendToJournal(path, entry));
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    const std::string header = std::string(JournalHeader) + "\n";
+    JournalEntry noted = entry;
+    noted.note = "Calm, slow";
+    EXPECT_EQ(amendLastLine(path, entry, noted), Amending::Done);
+    EXPECT_EQ(bytes(), header + journalLine(noted));
+    JournalEntry again = entry;
+    again.note = "Calm";
+    EXPECT_EQ(amendLastLine(path, noted, again), Amending::Done);
+    EXPECT_EQ(bytes(), header + journalLine(again));
+    EXPECT_EQ(amendLastLine(path, noted, entry), Amending::NotLast) << "not the line it holds";
+
+    JournalEntry later = entry;
+    later.start = later.start.addSecs(3600);
+    ASSERT_TRUE(appendToJournal(path, later));
+    const std::string both = bytes();
+    EXPECT_EQ(amendLastLine(path, again, noted), Amending::NotLast);
+    EXPECT_EQ(bytes(), both);
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_EQ(amendLastLine(path, later, noted), Amending::Failed);
 }
 
 TEST(ActsFile, EachActsHeartReadsBackAsWrittenAndWhatIsNoActIsSkipped)

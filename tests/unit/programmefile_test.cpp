@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -109,6 +111,27 @@ TEST(ProgrammeFile, ReadsEveryValueAndTakesEachDefaultWhereAKeyIsMissingOrOutOfR
     ASSERT_TRUE(byHand.programme);
     EXPECT_FALSE(byHand.programme->since.isValid());
     EXPECT_FALSE(byHand.programme->partlyRead);
+}
+
+// A lead-in is kept in a section of its own, written only where there is one: a programme saved
+// before there were any reads whole without it.
+TEST(ProgrammeFile, KeepsItsLeadInWhereItHasOne)
+{
+    for (const auto& [line, seconds, partly] : {std::tuple{"Seconds=5", 5, false},
+                                                {"Seconds=0", 0, false},
+                                                {"Seconds=61", 0, true},
+                                                {"Seconds=three", 0, true}}) {
+        const ProgrammeReading reading = parseProgramme(Whole + "[Lead-in]\n" + line + "\n");
+        ASSERT_TRUE(reading.programme) << line;
+        EXPECT_EQ(reading.programme->practice.leadInSeconds, seconds) << line;
+        EXPECT_EQ(reading.programme->partlyRead, partly) << line;
+    }
+    Programme programme = wholeProgramme();
+    EXPECT_EQ(withProgramme({}, programme).find("Lead-in"), std::string::npos);
+    programme.practice.leadInSeconds = 4;
+    const std::string written = withProgramme({}, programme);
+    EXPECT_NE(written.find("[Lead-in]\nSeconds=4\n"), std::string::npos) << written;
+    EXPECT_EQ(parseProgramme(written).programme, programme);
 }
 
 TEST(ProgrammeFile, AFileThatIsNoProgrammeSaysWhyAndANameMustBeOneAProgrammeMayHave)

@@ -35,6 +35,7 @@
 #include "app/modulefiles.h"
 #include "core/colors.h"
 #include "core/exception.h"
+#include "journal/exerciserecorder.h"
 #include "journal/actsformat.h"
 #include "journal/historyloader.h"
 #include "journal/historywindow.h"
@@ -369,6 +370,7 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
     userSets(window->PDAPicker, 10);
     exercise(60);
     exercise(30);
+    window->findChild<ExerciseRecorder*>()->note("Calm, slow");
     // When today's two began, as the journal has them.
     const std::vector<JournalEntry> entries = logged();
     ASSERT_EQ(entries.size(), 3u);
@@ -422,23 +424,25 @@ TEST_F(Journal, ThreeExercisesOnTwoDaysShowAsTwoBarsAndThreeRowsInEitherLanguage
             const QAbstractItemModel* table = history->Exercises->model();
             EXPECT_EQ(headerTexts(table),
                       english ? QStringList({"Date", "Time", "Mode", "RAD", "Period", "Duration",
-                                             "Acts", "Length", "End", "Programme"})
+                                             "Acts", "Length", "End", "Programme", "Note"})
                               : QString::fromUtf8("Дата|Время|Режим|ПДА|Период|"
-                                                  "Длительность|Акты|Длина|Конец|Программа")
+                                                  "Длительность|Акты|Длина|Конец|Программа|"
+                                                  "Заметка")
                                     .split(u'|'));
             ASSERT_EQ(table->rowCount(), 3);
             const QString beginner = english ? "Beginner" : QString::fromUtf8("Новичок");
             const QString experienced = english ? "Experienced" : QString::fromUtf8("Опытный");
             const QString stop = english ? "Stop" : QString::fromUtf8("Стоп");
             const QString date = dateOf(today);
-            EXPECT_EQ(rowTexts(table, 0), QStringList({date, second, beginner, "0:00:10", "0:00:07",
-                                                       "0:00:30", "3", "", stop, ""}));
+            EXPECT_EQ(rowTexts(table, 0),
+                      QStringList({date, second, beginner, "0:00:10", "0:00:07", "0:00:30", "3", "",
+                                   stop, "", "Calm, slow"}));
             EXPECT_EQ(rowTexts(table, 1), QStringList({date, first, beginner, "0:00:10", "0:00:07",
-                                                       "0:01:00", "6", "", stop, ""}));
+                                                       "0:01:00", "6", "", stop, "", ""}));
             // A line written before the journal kept how an exercise ended says nothing of it.
             EXPECT_EQ(rowTexts(table, 2),
                       QStringList({dateOf(today.addDays(-1)), "21:15:40", experienced, "0:01:30",
-                                   "0:00:20", "0:20:00", "13", "", "", ""}));
+                                   "0:00:20", "0:20:00", "13", "", "", "", ""}));
         });
     }
 }

@@ -55,8 +55,10 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
              "ProgrammeSaveChangesItem ProgrammeSaveItem ProgrammeRenameItem ProgrammeDeleteItem] "
              "- "
              "HistoryItem]",
+             "ExerciseItem[PauseItem NoteItem]",
              "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem PanelIconItem "
-             "SessionItem LengtheningItem HeartRateItem LanguageItem[RussianItem EnglishItem]]",
+             "SessionItem LengtheningItem HeartRateItem LeadInItem "
+             "LanguageItem[RussianItem EnglishItem]]",
              "HelpItem[AboutItem]"}));
 }
 

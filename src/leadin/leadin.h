@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The seconds counted down before an exercise's first: 0 for none, which is the default; the
+// count a lead-in switched on offers first; and the longest, a minute.
+inline constexpr int OfferedLeadInSeconds = 3;
+inline constexpr int LongestLeadInSeconds = 60;
+
+constexpr bool isLeadIn(int seconds)
+{
+    return seconds >= 0 && seconds <= LongestLeadInSeconds;
+}
