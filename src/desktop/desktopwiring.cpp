@@ -7,6 +7,7 @@
 #include "desktop/screenawake.h"
 #include "desktop/xlibbacklog.h"
 #include "exercise/exercise.h"
+#include "texts/texttable.h"
 #include "window/timer.h"
 
 void connectDesktop(TZelvanTimer& window)
@@ -39,5 +40,12 @@ PhaseAnnouncer* connectAnnouncer(TZelvanTimer& window)
     QObject::connect(
         window.exercise(), &Exercise::phaseChanged, announcer,
         [&window, announcer](Lighting phase) { announcer->announce(window.phaseName(phase)); });
+    // A pause stills every display: said once, as the lamps are.
+    QObject::connect(window.exercise(), &Exercise::stateChanged, announcer,
+                     [&window, announcer](Exercise::State state) {
+                         if (state == Exercise::State::Paused)
+                             announcer->announce(
+                                 LoadText(window.languageBase() + TextOffset::PanelPaused));
+                     });
     return announcer;
 }
