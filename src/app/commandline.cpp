@@ -82,6 +82,28 @@ CommandLine answerOptions(int argc, char* argv[])
                        "menu: its practice set, beginning where it begins."),
         QStringLiteral("name"));
     parser.addOption(programme);
+    // Answered by the launcher where a Zelvan runs in the session; --begin and --toggle start
+    // one where none does, and reach the window's command line only then.
+    const QCommandLineOption begin(
+        QStringLiteral("begin"),
+        QStringLiteral("Begins an exercise in the Zelvan running in this session (with "
+                       "--programme, of that programme), starting one where none runs."));
+    const QCommandLineOption toggle(
+        QStringLiteral("toggle"),
+        QStringLiteral("Begins an exercise, or stops the one running, as F5 does; starts Zelvan "
+                       "where none runs."));
+    const QCommandLineOption stop(QStringLiteral("stop"),
+                                  QStringLiteral("Stops the exercise running."));
+    const QCommandLineOption pause(
+        QStringLiteral("pause"),
+        QStringLiteral("Pauses the exercise running, or goes on with the paused one."));
+    const QCommandLineOption status(
+        QStringLiteral("status"),
+        QStringLiteral("Prints the state of the exercise: stopped, lead-in, running or paused, "
+                       "with its second, RAD, time breathed and programme; \"not running\" (and "
+                       "status 3) where no Zelvan runs."));
+    for (const QCommandLineOption& option : {begin, toggle, stop, pause, status})
+        parser.addOption(option);
     for (const char* name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -118,7 +140,7 @@ CommandLine answerOptions(int argc, char* argv[])
     // An empty name names no programme: said, rather than the option passed over.
     if (parser.isSet(programme) && parser.value(programme).isEmpty())
         return refuse(QStringLiteral("The option '--programme' needs a programme's name."));
-    return {std::nullopt, parser.value(programme)};
+    return {std::nullopt, parser.value(programme), parser.isSet(begin) || parser.isSet(toggle)};
 }
 
 } // namespace

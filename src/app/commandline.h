@@ -19,5 +19,8 @@ struct CommandLine
     std::optional<int> answered;
     // --programme NAME: the programme to start with, by name.
     QString programme;
+    // --begin or --toggle, where no Zelvan ran to take it: an exercise begins once the window is
+    // up.
+    bool begin = false;
 };
 CommandLine answerCommandLine(int argc, char* argv[]);

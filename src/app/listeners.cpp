@@ -3,6 +3,7 @@
 
 #include "app/listeners.h"
 
+#include "control/controlwiring.h"
 #include "desktop/desktopwiring.h"
 #include "heart/heartfollower.h"
 #include "heart/heartwiring.h"
@@ -28,4 +29,5 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
     ProgrammeKeeper* programmes = connectProgrammes(window, services);
     HeartFollower* heart = connectHeart(window, services);
     connectPanelIcon(window, *session, *lengthener, *heart, *programmes);
+    connectControl(window, *programmes);
 }

@@ -12,11 +12,7 @@
 // Every module answers which interface it was built for: a module left beside a program of
 // another version is refused with that reason, rather than called through a type it does not
 // have.
-inline constexpr int ModuleInterface = 4;
-inline constexpr char ModuleInterfaceSymbol[] = "zelvanModuleInterface";
-
-// What a module exports: `ZELVAN_MODULE_ENTRY int zelvanModuleInterface()` among its functions.
-#define ZELVAN_MODULE_ENTRY extern "C" __attribute__((visibility("default")))
+#include "core/moduleinterface.h"
 
 // The entry point `symbol` of the module at `path`. The module stays loaded to the end of the
 // run, and later calls find it at once. EFileError (UnableToLoad), with the loader's own reason,

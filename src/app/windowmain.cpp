@@ -17,12 +17,14 @@
 #include "app/displayopening.h"
 #include "app/listeners.h"
 #include "app/modulefiles.h"
+#include "app/windowmodule.h"
 #include "desktop/closesignals.h"
 #include "desktop/configfolder.h"
 #include "desktop/sessionbus.h"
 #include "journal/historyloader.h"
 #include "programmes/programmeshelf.h"
 #include "sound/lazycueplayer.h"
+#include "widgets/tagbutton.h"
 #include "window/timer.h"
 
 namespace {
@@ -36,7 +38,12 @@ void preset(const char* name, const char* value)
 
 } // namespace
 
-int main(int argc, char* argv[])
+ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
+{
+    return ModuleInterface;
+}
+
+ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsInConfigHome)
 {
     // A write past a file-size limit fails with EFBIG and is reported as any failed write is,
     // rather than ending the program with the settings unwritten.
@@ -69,11 +76,9 @@ int main(int argc, char* argv[])
     services.programFolder = QCoreApplication::applicationDirPath();
     // The portable program keeps its settings beside itself; the installed one cannot write
     // there, and keeps them in the user's own folder.
-#ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
-    services.settingsFolder = QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"));
-#else
-    services.settingsFolder = services.programFolder;
-#endif
+    services.settingsFolder = settingsInConfigHome
+                                  ? QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"))
+                                  : services.programFolder;
     // A programme asked for by name that is not there is said at once, before any window.
     if (!commandLine.programme.isEmpty()) {
         const ProgrammeShelf shelf =
@@ -108,6 +113,12 @@ int main(int argc, char* argv[])
     // exercise journalled, the screen-saver hold given back.
     CloseSignals closeSignals([&window] { return window.close(); });
     window.show();
+    // Asked for from the command line where no Zelvan ran to take it.
+    if (commandLine.begin)
+        QTimer::singleShot(0, &window, [&window] {
+            if (!window.running())
+                window.StartButton->click();
+        });
     // The first frame does not need the icon.
     QTimer::singleShot(0, [] { TApplication::setWindowIcon(programPicture()); });
     return application.exec();

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Zelvan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's executable: a command for the Zelvan running in this session is answered here,
+// with nothing but the bus's own library; anything else loads the window's module from the
+// program's folder and runs it.
+#include <climits>
+#include <optional>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "app/windowmodule.h"
+#include "control/controlcommand.h"
+
+namespace {
+
+// The folder the executable really lies in, also when it is started through a link.
+std::string programFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    const std::string exe(path, std::size_t(length));
+    return exe.substr(0, exe.rfind('/'));
+}
+
+int loadFailed(const std::string& path, const std::string& why)
+{
+    std::fprintf(stderr, "zelvan: cannot load %s: %s\n", path.c_str(), why.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (const std::optional<int> answered = answerRunningZelvan(argc, argv)) {
+        // A bus that never answered may still hold the asking thread: nothing is torn down.
+        std::fflush(nullptr);
+        std::_Exit(*answered);
+    }
+    const std::string path = programFolder() + "/" + ZELVAN_WINDOW_MODULE;
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return loadFailed(path, ::dlerror());
+    const auto interface = reinterpret_cast<int (*)()>(::dlsym(module, ModuleInterfaceSymbol));
+    const auto entry = reinterpret_cast<WindowMain>(::dlsym(module, WindowMainSymbol));
+    if (!interface || !entry)
+        return loadFailed(path, "it has no entry point of this program");
+    if (interface() != ModuleInterface)
+        return loadFailed(path, "it was built for interface " + std::to_string(interface()) +
+                                    " of the program, this one has " +
+                                    std::to_string(ModuleInterface));
+#ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
+    return entry(argc, argv, true);
+#else
+    return entry(argc, argv, false);
+#endif
+}
