@@ -102,7 +102,12 @@ CommandLine answerOptions(int argc, char* argv[])
         QStringLiteral("Prints the state of the exercise: stopped, lead-in, running or paused, "
                        "with its second, RAD, time breathed and programme; \"not running\" (and "
                        "status 3) where no Zelvan runs."));
-    for (const QCommandLineOption& option : {begin, toggle, stop, pause, status})
+    const QCommandLineOption remind(
+        QStringLiteral("remind"),
+        QStringLiteral("Sends the daily reminder, as Setup, Reminder's timer does: a desktop "
+                       "notification with a Begin action, only where no exercise has been "
+                       "journalled today. Needs no display."));
+    for (const QCommandLineOption& option : {begin, toggle, stop, pause, status, remind})
         parser.addOption(option);
     for (const char* name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -140,7 +145,8 @@ CommandLine answerOptions(int argc, char* argv[])
     // An empty name names no programme: said, rather than the option passed over.
     if (parser.isSet(programme) && parser.value(programme).isEmpty())
         return refuse(QStringLiteral("The option '--programme' needs a programme's name."));
-    return {std::nullopt, parser.value(programme), parser.isSet(begin) || parser.isSet(toggle)};
+    return {std::nullopt, parser.value(programme), parser.isSet(begin) || parser.isSet(toggle),
+            parser.isSet(remind)};
 }
 
 } // namespace
@@ -148,7 +154,7 @@ CommandLine answerOptions(int argc, char* argv[])
 CommandLine answerCommandLine(int argc, char* argv[])
 {
     const CommandLine answered = answerOptions(argc, argv);
-    if (answered.answered || !withoutDisplay(argc, argv))
+    if (answered.answered || answered.remind || !withoutDisplay(argc, argv))
         return answered;
     std::fprintf(stderr,
                  "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "

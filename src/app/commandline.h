@@ -22,5 +22,7 @@ struct CommandLine
     // --begin or --toggle, where no Zelvan ran to take it: an exercise begins once the window is
     // up.
     bool begin = false;
+    // --remind: the daily reminder, as its timer runs it, with no window.
+    bool remind = false;
 };
 CommandLine answerCommandLine(int argc, char* argv[]);

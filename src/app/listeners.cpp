@@ -13,6 +13,7 @@
 #include "panelicon/paneliconwiring.h"
 #include "programmes/programmekeeper.h"
 #include "programmes/programmeswiring.h"
+#include "reminder/reminderwiring.h"
 #include "report/reportwiring.h"
 #include "session/sessionkeeper.h"
 #include "session/sessionwiring.h"
@@ -30,4 +31,5 @@ void connectListeners(TZelvanTimer& window, const WindowServices& services)
     HeartFollower* heart = connectHeart(window, services);
     connectPanelIcon(window, *session, *lengthener, *heart, *programmes);
     connectControl(window, *programmes);
+    connectReminder(window, services);
 }

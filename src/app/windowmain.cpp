@@ -23,6 +23,7 @@
 #include "desktop/sessionbus.h"
 #include "journal/historyloader.h"
 #include "programmes/programmeshelf.h"
+#include "reminder/remind.h"
 #include "sound/lazycueplayer.h"
 #include "widgets/tagbutton.h"
 #include "window/timer.h"
@@ -51,6 +52,13 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
     const CommandLine commandLine = answerCommandLine(argc, argv);
     if (commandLine.answered)
         return *commandLine.answered;
+    if (commandLine.remind) {
+        QCoreApplication application(argc, argv);
+        return remind(settingsInConfigHome
+                          ? QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"))
+                          : QCoreApplication::applicationDirPath(),
+                      QCoreApplication::applicationFilePath());
+    }
     // A healthy bus says hello within a few milliseconds, long before the window is made; one
     // that has not by then is taken for none.
     const auto started = std::chrono::steady_clock::now();

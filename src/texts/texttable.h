@@ -259,7 +259,19 @@ inline constexpr int NoteCaption = 252;
 inline constexpr int NoteLabel = 253;
 inline constexpr int NoteJournalChanged = 254;
 inline constexpr int HistoryNoteColumn = 255;
-inline constexpr int LastOffset = 255;
+// Setup's reminder: its item, its dialog (the switch and time, asking systemd, none there, a
+// timer edited by hand (%1 its line), a failure (%1 why)), and the notification's summary and
+// body.
+inline constexpr int ReminderItem = 256;
+inline constexpr int ReminderCaption = 257;
+inline constexpr int ReminderAt = 258;
+inline constexpr int ReminderAsking = 259;
+inline constexpr int ReminderNoSystemd = 260;
+inline constexpr int ReminderEditedByHand = 261;
+inline constexpr int ReminderFailed = 262;
+inline constexpr int ReminderSummary = 263;
+inline constexpr int ReminderBody = 264;
+inline constexpr int LastOffset = 264;
 } // namespace TextOffset
 
 // The text stored under `id`, or an empty text when the table holds none.

@@ -108,12 +108,12 @@ void TZelvanTimer::applyTexts(int base)
     ProgrammesItem->setLanguage(base);
     setMenuTexts(
         {TimeItem, SecondsItem, LightsItem, ProgressItem, SoundsItem, PanelIconItem, SessionItem,
-         LengtheningItem, HeartRateItem, LeadInItem, LanguageItem->menuAction()},
+         LengtheningItem, HeartRateItem, LeadInItem, ReminderItem, LanguageItem->menuAction()},
         {text(TextOffset::TimeItem), text(TextOffset::SecondsItem), text(TextOffset::LightsItem),
          text(TextOffset::ProgressItem), text(TextOffset::SoundsItem),
          text(TextOffset::PanelIconItem), text(TextOffset::SessionItem),
          text(TextOffset::LengtheningItem), text(TextOffset::HeartRateItem),
-         text(TextOffset::LeadInItem), text(LanguageMenu)});
+         text(TextOffset::LeadInItem), text(TextOffset::ReminderItem), text(LanguageMenu)});
     setMenuTexts({RussianItem, EnglishItem},
                  {text(TextOffset::RussianItem), text(TextOffset::EnglishItem)});
     setMenuTexts({AboutItem}, {text(TextOffset::AboutItem)});

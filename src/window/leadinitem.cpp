@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zelvan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Setup, Lead-in….
+// Setup, Lead-in… and Reminder….
 #include "window/timer.h"
 
 #include "leadin/leadindialog.h"
@@ -15,4 +15,9 @@ void TZelvanTimer::LeadInItemClick(QObject*)
         m_leadInSeconds = *chosen;
         practiceChangedByHand();
     }
+}
+
+void TZelvanTimer::ReminderItemClick(QObject*)
+{
+    emit reminderAsked();
 }

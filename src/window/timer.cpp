@@ -159,6 +159,7 @@ void TZelvanTimer::createMenus()
         item(SetupItem, "LengtheningItem", &TZelvanTimer::LengtheningItemClick, false);
     HeartRateItem = item(SetupItem, "HeartRateItem", &TZelvanTimer::HeartRateItemClick, false);
     LeadInItem = item(SetupItem, "LeadInItem", &TZelvanTimer::LeadInItemClick, false);
+    ReminderItem = item(SetupItem, "ReminderItem", &TZelvanTimer::ReminderItemClick, false);
     LanguageItem = menu(SetupItem->addMenu(QString()), "LanguageItem");
     RussianItem = item(LanguageItem, "RussianItem", &TZelvanTimer::RussianItemClick, true);
     EnglishItem = item(LanguageItem, "EnglishItem", &TZelvanTimer::EnglishItemClick, true);

@@ -131,6 +131,8 @@ public:
     void HeartRateItemClick(QObject* Sender);
     // Setup, Lead-in…: asks how many seconds Begin counts down before the exercise's first.
     void LeadInItemClick(QObject* Sender);
+    // Setup, Reminder…: tells that the daily reminder is to be set.
+    void ReminderItemClick(QObject* Sender);
 
     // The programmes: the practice the controls set now, set all at once as if by hand (while
     // stopped); the programme in force, by name, empty for none, and whether it was changed by
@@ -184,6 +186,7 @@ public:
     QAction* LengtheningItem = nullptr;
     QAction* HeartRateItem = nullptr;
     QAction* LeadInItem = nullptr;
+    QAction* ReminderItem = nullptr;
     QMenu* LanguageItem = nullptr;
     QAction* RussianItem = nullptr;
     QAction* EnglishItem = nullptr;
@@ -255,6 +258,8 @@ signals:
     // Setup, Heart rate… was chosen; and the strap chosen, as the settings keep it at creation
     // and as the user chose it since.
     void heartRateAsked();
+    // Setup, Reminder… was chosen.
+    void reminderAsked();
     void strapChanged(const FoundStrap& strap);
 
 protected:

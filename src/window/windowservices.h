@@ -38,4 +38,6 @@ struct WindowServices
     // Connects everything that follows the exercise to the window being made, once its controls
     // are there and before its settings are applied. Empty: nothing follows it.
     std::function<void(TZelvanTimer& window, const WindowServices& services)> connectListeners;
+    // The program that speaks to the user's systemd instance: systemctl where empty.
+    QString systemctl;
 };

@@ -6,7 +6,8 @@
 FOLDER holds the program and its timer.ini. `off`: with the switch off nothing registers.
 `english`: Begin from the icon's menu, then each second of a 15-second act (Beginner, RAD 15)
 read from the icon: the phase's colour in its centre, a ring filled as far as the act has gone,
-and the tooltip; a click hides the window while the exercise goes on and shows it again; Quit
+and the tooltip; a click hides the window while the exercise goes on and shows it again; Pause
+and Go on from the menu hold the exercise and go on from the same second; Quit
 closes the program as Alt+F4 does. `russian`: the menu and tooltip in Russian, what is left of a
 session of 5 minutes, and Quit with the window hidden. `gone`: the panel goes away while the
 window is hidden, and the window shows again. `hung` and `late`: a panel that never answers, or
@@ -319,6 +320,24 @@ if english:
     host.activate()
     if not host.run_for(10, lambda: window_mapped(program.pid)):
         fail("a click on the hidden window's icon did not show it")
+
+    # Pause in the icon's menu holds the exercise, which the tooltip says, while the window's
+    # clock goes on; Go on goes on from the same second.
+    host.click("Pause")
+    if not host.run_for(10, lambda: tooltip(host).endswith("\nPaused")):
+        fail(f"Pause in the menu did not pause: the tooltip says {tooltip(host)!r}")
+    held = tooltip(host)
+    ticking(main_window(program.pid), "paused")
+    host.run_for(0.2)
+    if tooltip(host) != held:
+        fail(f"the paused exercise moved on: {held!r}, then {tooltip(host)!r}")
+    host.click("Go on")
+    held_second = second.search(held).group(1)
+    if not host.run_for(10, lambda: second.search(tooltip(host)) and
+                        second.search(tooltip(host)).group(1) != held_second):
+        fail(f"Go on did not go on: the tooltip says {tooltip(host)!r}")
+    if "Paused" in tooltip(host):
+        fail(f"gone on, the tooltip still says {tooltip(host)!r}")
 
 else:
     # A session of 5 minutes: the tooltip says what is left of it.

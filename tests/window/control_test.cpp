@@ -3,11 +3,14 @@
 
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFile>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include "control/controlnames.h"
@@ -137,6 +140,15 @@ TEST_F(Control, ItsMethodsDriveTheExerciseAndRefuseWhatCannotBeDoneOnASessionBus
     EXPECT_EQ(errorOf(call("Stop")), ControlErrorRefused);
     EXPECT_EQ(errorOf(call("Pause")), ControlErrorRefused);
     EXPECT_EQ(errorOf(call("Begin", {QStringLiteral("Nope")})), ControlErrorNoProgramme);
+    // A Begin never goes behind a dialog of the window's.
+    QString behindDialog;
+    QTimer::singleShot(0, [&] {
+        behindDialog = errorOf(call("Begin", {QString()}));
+        QApplication::activeModalWidget()->close();
+    });
+    QDialog dialog(window.get());
+    dialog.exec();
+    EXPECT_EQ(behindDialog, ControlErrorBusy);
     EXPECT_EQ(window->StartButton->Tag, 0);
 
     EXPECT_EQ(errorOf(call("Begin", {QString()})), "");

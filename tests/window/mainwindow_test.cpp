@@ -57,7 +57,7 @@ TEST_F(MainWindow, TheMenuBarHoldsEveryMenuInOrder)
              "HistoryItem]",
              "ExerciseItem[PauseItem NoteItem]",
              "SetupItem[TimeItem SecondsItem LightsItem ProgressItem SoundsItem PanelIconItem "
-             "SessionItem LengtheningItem HeartRateItem LeadInItem "
+             "SessionItem LengtheningItem HeartRateItem LeadInItem ReminderItem "
              "LanguageItem[RussianItem EnglishItem]]",
              "HelpItem[AboutItem]"}));
 }

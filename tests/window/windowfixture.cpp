@@ -51,7 +51,8 @@ void WindowTest::restart(const QString& folder)
         .pixelsPerInch = pixelsPerInch,
         .showHistory = ShowHistory,
         .programme = {},
-        .connectListeners = connectListeners};
+        .connectListeners = connectListeners,
+        .systemctl = systemctl};
     window = std::make_unique<TZelvanTimer>(services);
     window->Timer->stop();
 }

@@ -59,6 +59,8 @@ protected:
     int pixelsPerInch = 96;
     QTemporaryDir programFolder;
     RecordingCuePlayer player;
+    // The systemctl the next restart() hands the window; empty: the system's.
+    QString systemctl;
     // The player the next restart() hands the window.
     CuePlayer* cuePlayer = &player;
     std::vector<ShownMessage> messages;
