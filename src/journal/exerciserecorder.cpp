@@ -64,7 +64,6 @@ void ExerciseRecorder::amended(Amending result)
         // A Begin since leaves nothing to note again, but the note is in.
         if (m_last && m_last->start == noted.start)
             m_last = noted;
-        emit this->noted(noted.note);
         return;
     case Amending::NotLast:
         ShowAfterwards([message = LoadText(m_languageBase() + NoteJournalChanged)] {

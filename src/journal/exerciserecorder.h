@@ -47,8 +47,6 @@ public:
 signals:
     // Whether there is an exercise to add a note to, as it changes.
     void noteableChanged(bool noteable);
-    // The note is in the journal.
-    void noted(const QString& text);
 
 private:
     void tell();

@@ -34,9 +34,10 @@ TEST(ReminderUnits, TheTimerReadsBackItsTimeAndNothingElse)
     EXPECT_FALSE(reminderTimeOf(QString()));
 }
 
-// The service names the program as one argument, whatever its path holds; systemd reads both
-// files without a complaint where it can be asked.
-TEST(ReminderUnits, TheServiceRunsTheProgramWhateverItsPathAndSystemdTakesBoth)
+// The service names the program as one argument, spaces, '%' and '$' and all; a path systemd
+// cannot start a program from (a quote, a backslash, a line break) makes no service; systemd
+// reads both files without a complaint where it can be asked.
+TEST(ReminderUnits, TheServiceRunsTheProgramFromAnyPathSystemdTakesAndSystemdReadsBoth)
 {
     EXPECT_EQ(*reminderService("/usr/lib/x86_64-linux-gnu/zelvan/zelvan"),
               "[Unit]\nDescription=Zelvan: a reminder to practise\n\n[Service]\nType=exec\n"
