@@ -114,9 +114,13 @@ std::optional<int> answerRunningZelvan(int argc, char* argv[])
         if (others)
             return std::nullopt;
         const ControlReply reply = callZelvan("Show", {programme.value_or("")}, StartLimit);
+        // One that does not answer in a moment is taken for none: the window opens here.
+        if (startsHere(reply) || reply.kind == ControlReply::Kind::NoAnswer)
+            return std::nullopt;
         if (reply.kind == ControlReply::Kind::Error && reply.errorName == ControlErrorNoProgramme)
             return refuse(reply.message);
-        return reply.kind == ControlReply::Kind::Answered ? std::optional<int>(0) : std::nullopt;
+        // The running one's window came forward, whatever it said of the programme.
+        return said(reply);
     }
     const bool begins = command == "--begin" || command == "--toggle";
     if (!begins && (programme || others))

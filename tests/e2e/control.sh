@@ -4,7 +4,8 @@
 # The real program driven from a shell on a private session bus, as a desktop's shortcut drives
 # it: with none running, --status says so and --toggle starts one that begins; --pause and F6
 # hold it and go on; a hostile caller of the interface is refused and changes nothing; a second
-# start brings the first forward (a programme it does not have refused) and opens no window;
+# start brings the first forward (a programme refused while running, or one it does not have)
+# and opens no window;
 # --toggle stops, and the journal keeps the seconds paused; once the window has closed, none
 # runs.
 # Run on an X server (onxvfb.sh): control.sh PROGRAM
@@ -64,13 +65,16 @@ waitFor 30 stateIs paused || { echo "FAIL: F6 paused nothing: $(state)"; exit 1;
 xdotool key F6
 waitFor 30 stateIs running || { echo "FAIL: F6 did not go on: $(state)"; exit 1; }
 
-# A second start brings the first forward and ends; one with a programme there is none of says so.
+# A second start brings the first forward and ends; one with a programme, while an exercise runs,
+# says it was not put in force.
 xdotool windowminimize --sync "$window" 2>/dev/null || true
 "$zelvan" || { echo "FAIL: a second start failed"; exit 1; }
 [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -ge 1 ] ||
   { echo "FAIL: the first window was not brought forward"; exit 1; }
-if "$zelvan" --programme Nope 2> "$folder/err.txt"; then echo "FAIL: an unknown programme taken"; exit 1; fi
-grep -q "no programme named 'Nope'" "$folder/err.txt" || { echo "FAIL: $(cat "$folder/err.txt")"; exit 1; }
+if "$zelvan" --programme 'First practice' 2> "$folder/err.txt"; then
+  echo "FAIL: a programme put in force while running"; exit 1
+fi
+grep -q "was not put in force" "$folder/err.txt" || { echo "FAIL: $(cat "$folder/err.txt")"; exit 1; }
 [ "$(pgrep -c -f "^$zelvan")" = 1 ] || { echo "FAIL: a second Zelvan stayed"; exit 1; }
 
 # --toggle stops it; the journal keeps the seconds breathed and, apart, those paused.
@@ -82,6 +86,10 @@ line=$(tail -1 "$folder/journal.csv")
 echo "$line" | grep -Eq ',stop,10,[0-9]+,,,,,[0-9]+$' || { echo "FAIL: journalled as $line"; exit 1; }
 paused=${line##*,}
 [ "$paused" -ge 2 ] || { echo "FAIL: $paused seconds paused journalled"; exit 1; }
+# Stopped, a second start with a programme there is none of is refused, status 2.
+"$zelvan" --programme Nope 2> "$folder/err.txt" && status=0 || status=$?
+[ "$status" = 2 ] && grep -q "no programme named 'Nope'" "$folder/err.txt" ||
+  { echo "FAIL: an unknown programme: status $status, $(cat "$folder/err.txt")"; exit 1; }
 
 xdotool key ctrl+q
 wait $pid; pid=
