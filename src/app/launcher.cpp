@@ -18,6 +18,12 @@
 
 namespace {
 
+#ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
+constexpr bool SettingsInConfigHome = true;
+#else
+constexpr bool SettingsInConfigHome = false;
+#endif
+
 // The folder the executable really lies in, also when it is started through a link.
 std::string programFolder()
 {
@@ -56,9 +62,5 @@ int main(int argc, char* argv[])
         return loadFailed(path, "it was built for interface " + std::to_string(interface()) +
                                     " of the program, this one has " +
                                     std::to_string(ModuleInterface));
-#ifdef ZELVAN_SETTINGS_IN_CONFIG_HOME
-    return entry(argc, argv, true);
-#else
-    return entry(argc, argv, false);
-#endif
+    return entry(argc, argv, SettingsInConfigHome);
 }

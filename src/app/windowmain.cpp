@@ -37,6 +37,14 @@ void preset(const char* name, const char* value)
         qputenv(name, value);
 }
 
+// The portable program keeps its settings beside itself; the installed one cannot write there,
+// and keeps them in the user's own folder.
+QString settingsFolder(bool inConfigHome)
+{
+    return inConfigHome ? QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"))
+                        : QCoreApplication::applicationDirPath();
+}
+
 } // namespace
 
 ZELVAN_MODULE_ENTRY int zelvanModuleInterface()
@@ -54,9 +62,7 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
         return *commandLine.answered;
     if (commandLine.remind) {
         QCoreApplication application(argc, argv);
-        return remind(settingsInConfigHome
-                          ? QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"))
-                          : QCoreApplication::applicationDirPath(),
+        return remind(settingsFolder(settingsInConfigHome),
                       QCoreApplication::applicationFilePath());
     }
     // A healthy bus says hello within a few milliseconds, long before the window is made; one
@@ -82,11 +88,7 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
     WindowServices services;
     // The executable's real folder, also when it is started through a link.
     services.programFolder = QCoreApplication::applicationDirPath();
-    // The portable program keeps its settings beside itself; the installed one cannot write
-    // there, and keeps them in the user's own folder.
-    services.settingsFolder = settingsInConfigHome
-                                  ? QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"))
-                                  : services.programFolder;
+    services.settingsFolder = settingsFolder(settingsInConfigHome);
     // A programme asked for by name that is not there is said at once, before any window.
     if (!commandLine.programme.isEmpty()) {
         const ProgrammeShelf shelf =

@@ -29,13 +29,18 @@ QString ExerciseControl::state() const
     return QString::fromLatin1(StateStopped);
 }
 
-bool ExerciseControl::refused(bool when, const char* error, const QString& message)
+bool ExerciseControl::refusedWhileClosing()
 {
-    if (m_closing) {
+    if (m_closing)
         sendErrorReply(QString::fromLatin1(ControlErrorClosing),
                        QStringLiteral("Zelvan is closing."));
+    return m_closing;
+}
+
+bool ExerciseControl::refused(bool when, const char* error, const QString& message)
+{
+    if (refusedWhileClosing())
         return true;
-    }
     if (when)
         sendErrorReply(QString::fromLatin1(error), message);
     return when;
@@ -79,22 +84,21 @@ void ExerciseControl::GoOn()
 
 void ExerciseControl::Show(const QString& programme)
 {
-    if (refused(false, nullptr, {}))
+    if (refusedWhileClosing())
         return;
     m_window.show();
-    if (programme.isEmpty())
+    if (programme.isEmpty() ||
+        refused(m_exercise.state() != Exercise::State::Stopped, ControlErrorRefused,
+                QStringLiteral("An exercise is running: the programme '%1' was not put in force.")
+                    .arg(programme)))
         return;
-    if (!refused(m_exercise.state() != Exercise::State::Stopped, ControlErrorRefused,
-                 QStringLiteral("An exercise is running: the programme '%1' was not put in "
-                                "force.")
-                     .arg(programme)))
-        refused(!m_window.choose(programme), ControlErrorNoProgramme,
-                QStringLiteral("There is no programme named '%1'.").arg(programme));
+    refused(!m_window.choose(programme), ControlErrorNoProgramme,
+            QStringLiteral("There is no programme named '%1'.").arg(programme));
 }
 
 void ExerciseControl::WatchSeconds(bool on)
 {
-    if (refused(false, nullptr, {}))
+    if (refusedWhileClosing())
         return;
     const QString caller = message().service();
     if (!m_leaving) {

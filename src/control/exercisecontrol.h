@@ -76,7 +76,9 @@ signals:
     Q_SCRIPTABLE void Second(uint cycleSecond, uint radSeconds, qulonglong elapsedSeconds);
 
 private:
-    // Whether a call may go on; where not, it is answered with `error` and `message`.
+    // Whether a call is refused, and answered so: every call once the window is closing; and,
+    // `when`, with `error` and `message`.
+    bool refusedWhileClosing();
     bool refused(bool when, const char* error, const QString& message);
 
     const Exercise& m_exercise;

@@ -8,6 +8,10 @@
 inline constexpr int OfferedLeadInSeconds = 3;
 inline constexpr int LongestLeadInSeconds = 60;
 
+// Where timer.ini and a programme's file keep it.
+inline constexpr char LeadInSection[] = "Lead-in";
+inline constexpr char LeadInKey[] = "Seconds";
+
 constexpr bool isLeadIn(int seconds)
 {
     return seconds >= 0 && seconds <= LongestLeadInSeconds;

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr const char* ProgrammeSection = "Programme";
-constexpr const char* LeadInSection = "Lead-in";
-constexpr const char* LeadInKey = "Seconds";
 
 // One number of the file: where it stands, and how it is read out of and put into a programme.
 // `read` takes the value in, or says it cannot hold it.

@@ -12,6 +12,7 @@
 #include "core/exception.h"
 #include "core/regularfile.h"
 #include "core/timevalue.h"
+#include "leadin/leadin.h"
 #include "core/wholefile.h"
 #include "heart/strap.h"
 #include "settings/inidocument.h"
@@ -56,7 +57,7 @@ constexpr std::array Keys{
         &TimerSettings::keepLengtheningKeys},
     Key{"Lengthening", "Target", &TimerSettings::lengtheningTarget, true,
         &TimerSettings::keepLengtheningKeys},
-    Key{"Lead-in", "Seconds", &TimerSettings::leadInSeconds, true},
+    Key{LeadInSection, LeadInKey, &TimerSettings::leadInSeconds, true},
 };
 
 // The programme in force: a name, not a number, so not one of the table's keys. Written only

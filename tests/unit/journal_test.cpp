@@ -883,6 +883,15 @@ TEST(JournalNote, AmendsOnlyTheLastLineOfItsExercise)
     EXPECT_EQ(amendLastLine(path, noted, again), Amending::Done);
     EXPECT_EQ(bytes(), header + journalLine(again));
     EXPECT_EQ(amendLastLine(path, noted, entry), Amending::NotLast) << "not the line it holds";
+    {
+        // On a full disk the longer note does not go in, and the line is as it was.
+        const std::string before = bytes();
+        const FileSizeLimit full(rlim_t(before.size()));
+        JournalEntry longer = entry;
+        longer.note = "Calm, slow, and warm hands";
+        EXPECT_EQ(amendLastLine(path, again, longer), Amending::Failed);
+        EXPECT_EQ(bytes(), before);
+    }
 
     JournalEntry later = entry;
     later.start = later.start.addSecs(3600);

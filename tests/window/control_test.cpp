@@ -112,9 +112,11 @@ protected:
     QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client");
 };
 
-// What the program offers is what exercise.xml, the interface's description, says.
+// What the program offers is what exercise.xml, the interface's description, says, under the
+// program's application id.
 TEST_F(Control, OffersTheInterfaceItsDescriptionSaysOnASessionBus)
 {
+    EXPECT_STREQ(ControlBusName, ZELVAN_APP_ID);
     QFile described(QStringLiteral(ZELVAN_SOURCE_DIR "/src/control/exercise.xml"));
     ASSERT_TRUE(described.open(QIODevice::ReadOnly));
     QDBusMessage introspect = QDBusMessage::createMethodCall(

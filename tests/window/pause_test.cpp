@@ -27,7 +27,7 @@
 
 namespace {
 
-class Practice : public WindowTest
+class DailyPractice : public WindowTest
 {
 protected:
     void SetUp() override
@@ -65,7 +65,7 @@ protected:
 
 // F6 holds the exercise where it is, the caption still a clock; the keyboard's Pause goes on
 // from the same second. The journal keeps the seconds breathed and, apart, those paused.
-TEST_F(Practice, PauseHoldsEveryDisplayAndTheCuesAndGoOnContinuesFromTheSameSecond)
+TEST_F(DailyPractice, PauseHoldsEveryDisplayAndTheCuesAndGoOnContinuesFromTheSameSecond)
 {
     window->show();
     window->activateWindow();
@@ -112,7 +112,7 @@ TEST_F(Practice, PauseHoldsEveryDisplayAndTheCuesAndGoOnContinuesFromTheSameSeco
 }
 
 // A window closed while paused journals the exercise as a close, of the seconds breathed.
-TEST_F(Practice, ACloseWhilePausedJournalsTheBreathedTimeAsAClose)
+TEST_F(DailyPractice, ACloseWhilePausedJournalsTheBreathedTimeAsAClose)
 {
     startOrStop();
     tick(2);
@@ -124,7 +124,7 @@ TEST_F(Practice, ACloseWhilePausedJournalsTheBreathedTimeAsAClose)
 }
 
 // The panel icon's menu pauses and goes on; the icon greys and its tooltip says so.
-TEST_F(Practice, ThePanelIconPausesAndShowsAPausedExerciseGrey)
+TEST_F(DailyPractice, ThePanelIconPausesAndShowsAPausedExerciseGrey)
 {
     window->show();
     auto* icon = window->findChild<PanelIcon*>();
@@ -163,7 +163,7 @@ TEST_F(Practice, ThePanelIconPausesAndShowsAPausedExerciseGrey)
 // A lead-in counts its seconds down in the cycle display, each with the cycle's end cue, before
 // Begin's second 0 and the first second as they come without one; a Stop during it journals
 // nothing, and leaves the displays at zero.
-TEST_F(Practice, ALeadInCountsDownWithItsCueAndAStopDuringItJournalsNothing)
+TEST_F(DailyPractice, ALeadInCountsDownWithItsCueAndAStopDuringItJournalsNothing)
 {
     QFile settings(settingsPath());
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -207,7 +207,7 @@ TEST_F(Practice, ALeadInCountsDownWithItsCueAndAStopDuringItJournalsNothing)
 // A note on the exercise just ended goes into its journal line, quoted where it needs to be, and
 // can be written again; after another program's line, it is refused, and Begin leaves nothing
 // to note.
-TEST_F(Practice, ANoteGoesIntoTheLineOfTheExerciseJustEnded)
+TEST_F(DailyPractice, ANoteGoesIntoTheLineOfTheExerciseJustEnded)
 {
     EXPECT_FALSE(window->NoteItem->isEnabled());
     startOrStop();
