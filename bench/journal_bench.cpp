@@ -88,7 +88,7 @@ void OpenHistoryWindow(benchmark::State& state)
 {
     const JournalReading reading{parseJournal(journalOf(int(state.range(0))), Today), true};
     for (auto _ : state) {
-        HistoryWindow window(requestFor(QString()), reading, Today);
+        HistoryWindow window(requestFor(QString()), {reading.contents, reading.readable}, Today);
         benchmark::DoNotOptimize(window.grab());
     }
 }

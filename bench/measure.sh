@@ -4,14 +4,16 @@
 # What the benchmark runners measure programs with. Source it; it takes the build tree from
 # $build, and adds each program it starts to the array pids.
 
-# Starts a program and waits for its window to be mapped; sets PID, WINDOW, MAP_MS (from exec
-# to the map) and RSS_KB (its peak resident memory then).
+# Starts a program and waits for its window to be mapped and drawn; sets PID, WINDOW, MAP_MS
+# (from exec to the map), RSS_KB (its peak resident memory then) and FRAME_MS (from exec to its
+# first painted frame).
 launch() {
   local out; out=$("$build/bench/xwatch" launch "$@")
   PID=$(awk '$1 == "pid" { print $2 }' <<<"$out")
   WINDOW=$(awk '$1 == "window" { print $2 }' <<<"$out")
   MAP_MS=$(awk '$1 == "map_ms" { print $2 }' <<<"$out")
   RSS_KB=$(awk '$1 == "peak_rss_kb" { print $2 }' <<<"$out")
+  FRAME_MS=$(awk '$1 == "frame_ms" { print $2 }' <<<"$out")
   pids+=("$PID")
 }
 
