@@ -4,6 +4,7 @@
 #include "journal/heartdays.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -12,12 +13,16 @@ template <class Take>
 void eachAct(const std::vector<ActLine>& acts, const std::vector<JournalEntry>& entries,
              QDate today, int days, Take take)
 {
-    std::map<QDateTime, QDate> dayOfStart;
+    // Most practise without a strap: then a long journal is not gone through for nothing.
+    if (acts.empty())
+        return;
+    // By the moment each began, the first of those that began at the same moment.
+    std::unordered_map<qint64, QDate> dayOfStart;
     for (const JournalEntry& entry : entries)
-        dayOfStart.emplace(entry.start, entry.start.date());
+        dayOfStart.emplace(entry.start.toMSecsSinceEpoch(), entry.start.date());
     const QDate first = today.addDays(1 - days);
     for (const ActLine& act : acts) {
-        const auto day = dayOfStart.find(act.start);
+        const auto day = dayOfStart.find(act.start.toMSecsSinceEpoch());
         if (day == dayOfStart.end())
             continue;
         const qint64 index = first.daysTo(day->second);

@@ -85,10 +85,10 @@ int radStep(int longest)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading reading, QDate today,
+HistoryWindow::HistoryWindow(const HistoryRequest& request, KeptReading reading, QDate today,
                              QWidget* parent)
     : QDialog(parent), m_base(request.base), m_pixelsPerInch(request.pixelsPerInch),
-      m_timeFormat(request.timeFormat), m_all(std::move(reading.contents)),
+      m_timeFormat(request.timeFormat), m_all(reading.contents),
       m_leftOutPath(leftOutPathBeside(request.journalPath)), m_leftOut(readLeftOut(m_leftOutPath)),
       m_today(today)
 {
@@ -121,9 +121,8 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
     Programme->addItem(text(TextOffset::HistoryAllProgrammes));
     Programme->addItem(text(TextOffset::ProgrammeNone), QString());
     std::set<QString> names;
-    for (const JournalEntry& entry : m_all.entries)
-        if (!entry.programme.isEmpty())
-            names.insert(entry.programme);
+    for (const auto& [bytes, name] : m_all.programmeNames)
+        names.insert(name);
     // A name of any length, as a journal written by hand may hold: shown in at most a column's
     // width, whole in its tooltip, so that the window never grows for it.
     Programme->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -208,14 +207,14 @@ HistoryWindow::HistoryWindow(const HistoryRequest& request, JournalReading readi
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
 
-    fillTable(m_contents);
+    fillTable(*m_listed);
     connect(Programme, &QComboBox::currentIndexChanged, this, &HistoryWindow::showProgramme);
     Exercises->setFocus();
     if (!reading.readable)
         Note->setText(text(TextOffset::HistoryUnreadable).arg(request.journalPath));
-    else if (m_contents.skippedLines > 0)
-        Note->setText(text(TextOffset::HistorySkipped).arg(m_contents.skippedLines));
-    else if (m_contents.entries.empty())
+    else if (m_all.skippedLines > 0)
+        Note->setText(text(TextOffset::HistorySkipped).arg(m_all.skippedLines));
+    else if (m_all.entries.empty())
         Note->setText(text(TextOffset::HistoryEmpty));
     Note->setVisible(!Note->text().isEmpty());
 }
@@ -268,16 +267,20 @@ QString HistoryWindow::dateText(QDate day) const
 void HistoryWindow::selectEntries()
 {
     const QVariant chosen = Programme->currentData();
-    if (!chosen.isValid()) {
-        m_contents = m_all;
-    } else {
+    m_chosen = {};
+    m_listed = &m_all;
+    if (chosen.isValid()) {
         // The lines that could not be read belong to no programme, and stay told.
-        m_contents = JournalContents{{}, m_all.skippedLines, {}};
+        m_chosen.skippedLines = m_all.skippedLines;
+        for (const auto& name : m_all.programmeNames)
+            if (name.second == chosen.toString())
+                m_chosen.programmeNames.insert(name);
         for (const JournalEntry& entry : m_all.entries)
             if (entry.programme == chosen.toString()) {
-                m_contents.weigh(entry);
-                m_contents.entries.push_back(entry);
+                m_chosen.weigh(entry);
+                m_chosen.entries.push_back(entry);
             }
+        m_listed = &m_chosen;
     }
     chartEntries();
 }
@@ -285,10 +288,11 @@ void HistoryWindow::selectEntries()
 void HistoryWindow::chartEntries()
 {
     // Nothing left out, as nearly always: the list's own are charted, and not copied.
-    m_charted = JournalContents{{}, m_contents.skippedLines, {}};
+    m_charted = {};
+    m_charted.skippedLines = m_listed->skippedLines;
     if (m_leftOut.starts.empty())
         return;
-    for (const JournalEntry& entry : m_contents.entries)
+    for (const JournalEntry& entry : m_listed->entries)
         if (!m_leftOut.has(entry)) {
             m_charted.weigh(entry);
             m_charted.entries.push_back(entry);
@@ -300,7 +304,7 @@ void HistoryWindow::showProgramme()
     selectEntries();
     chartDays(Range->currentData().toInt(), true);
     showLongestRad();
-    fillTable(m_contents);
+    fillTable(*m_listed);
 }
 
 void HistoryWindow::leaveOut(bool leftOut)
@@ -648,9 +652,9 @@ std::vector<QStringList> HistoryWindow::widestTexts(const JournalContents& conte
     int mostLengthMinutes = 0;
     int mostLengthActs = 0;
     std::set<QString> programmes;
+    for (const auto& [bytes, name] : contents.programmeNames)
+        programmes.insert(name);
     for (const JournalEntry& entry : contents.entries) {
-        if (!entry.programme.isEmpty())
-            programmes.insert(entry.programme);
         const int year = entry.start.date().year();
         firstYear = std::min(firstYear, year);
         lastYear = std::max(lastYear, year);

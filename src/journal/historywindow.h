@@ -11,6 +11,7 @@
 
 #include "core/timeformat.h"
 #include "journal/actsformat.h"
+#include "journal/journalcache.h"
 #include "journal/historyrequest.h"
 #include "journal/journalfile.h"
 #include "journal/leftout.h"
@@ -35,7 +36,8 @@ class QTableView;
 class HistoryWindow : public QDialog
 {
 public:
-    HistoryWindow(const HistoryRequest& request, JournalReading reading, QDate today,
+    // `reading` is kept where it is, and outlives the window.
+    HistoryWindow(const HistoryRequest& request, KeptReading reading, QDate today,
                   QWidget* parent = nullptr);
 
     // How many days the chart shows: one of HistoryRanges.
@@ -78,7 +80,7 @@ private:
     // The exercises charted: those listed where none is left out.
     const JournalContents& charted() const
     {
-        return m_leftOut.starts.empty() ? m_contents : m_charted;
+        return m_leftOut.starts.empty() ? *m_listed : m_charted;
     }
     // The exercise of the current row left out of the charts, or taken back in.
     void leaveOut(bool leftOut);
@@ -110,10 +112,11 @@ private:
     // The name each programme that comes with the program shows in the interface language, by
     // the name its exercises are journalled under.
     QHash<QString, QString> m_shownNames;
-    // What was read, kept for the list and for charting another range; and of it, the exercises
-    // listed, and those charted.
-    JournalContents m_all;
-    JournalContents m_contents;
+    // What was read, for the list and for charting another range; and of it, the exercises
+    // listed: all, or those of the programme chosen.
+    const JournalContents& m_all;
+    const JournalContents* m_listed = &m_all;
+    JournalContents m_chosen;
     // Those charted, where any are left out.
     JournalContents m_charted;
     // The list's model, the view's.

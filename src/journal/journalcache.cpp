@@ -17,13 +17,13 @@ std::size_t hashOf(std::string_view bytes)
 
 } // namespace
 
-JournalReading JournalCache::read(const QString& path, QDate today)
+KeptReading JournalCache::read(const QString& path, QDate today)
 {
     if (!readOn(path, today)) {
         m_last.reset();
-        return {{}, false};
+        return {m_none, false};
     }
-    return {m_last ? m_last->digest.contents() : JournalContents{}, true};
+    return {m_last ? m_last->digest.contents() : m_none, true};
 }
 
 bool JournalCache::readOn(const QString& path, QDate today)

@@ -14,6 +14,13 @@
 #include "journal/journaldigest.h"
 #include "journal/journalfile.h"
 
+// A journal read, as JournalReading, where it is kept by whoever read it.
+struct KeptReading
+{
+    const JournalContents& contents;
+    bool readable = true;
+};
+
 // The journal as the History window last read it, kept between openings: a journal unchanged
 // since is not read again, and one that has only grown at its end, as the program adds to it, is
 // read on from where the last reading stopped. Anything else is read afresh: another day,
@@ -22,8 +29,9 @@
 class JournalCache
 {
 public:
-    // What readJournal(path, today) would say, for the History window.
-    JournalReading read(const QString& path, QDate today);
+    // What readJournal(path, today) would say, for the History window: kept here, where it
+    // stays as it is until the next call.
+    KeptReading read(const QString& path, QDate today);
 
     // How the last call came by what it said.
     enum class Reading { Unchanged, ReadOn, Afresh };
@@ -48,4 +56,6 @@ private:
     };
     std::optional<Kept> m_last;
     Reading m_lastReading = Reading::Afresh;
+    // What a missing or an unreadable journal shows.
+    const JournalContents m_none;
 };

@@ -11,7 +11,8 @@
 
 // A journal as the History window shows it, as of one day, read piece by piece: every exercise,
 // in the order of the file, the count of lines it could not read, and the exercise of the longest
-// RAD. Its list scrolls through all of them, so all are kept, as their parsed values only.
+// RAD. Its list scrolls through all of them, so all are kept, as their parsed values only, and
+// the window is shown them where they are kept.
 class JournalDigest
 {
 public:
@@ -23,13 +24,10 @@ public:
 
     QDate today() const { return m_today; }
     // Charted and listed as the whole journal would be.
-    JournalContents contents() const;
+    const JournalContents& contents() const { return m_contents; }
 
 private:
-    void addLines(std::string_view lines);
-
     QDate m_today;
-    // Of the whole lines taken in.
     JournalContents m_contents;
     // The last line, not yet whole, counted among the lines that are no exercise until it is.
     int m_unfinishedSkipped = 0;

@@ -41,8 +41,8 @@ struct JournalEntry : ExerciseFacts
     // began, so that the line reads as the user's own clock did.
     static JournalEntry of(const ExerciseSummary& exercise)
     {
-        JournalEntry entry{exercise, exercise.end, exercise.radStartSeconds,
-                           exercise.radReachedSeconds};
+        JournalEntry entry{
+            exercise, exercise.end, exercise.radStartSeconds, exercise.radReachedSeconds, {}};
         entry.start = exercise.start.toOffsetFromUtc(exercise.start.offsetFromUtc());
         return entry;
     }

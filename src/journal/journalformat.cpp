@@ -44,6 +44,75 @@ template <typename Number> std::optional<Number> wholeNumber(std::string_view te
     return value;
 }
 
+// The digits at `text[at]`, `count` of them, as a number; nothing where any is no digit.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// A moment read, and its date where it was written.
+struct Moment
+{
+    QDateTime time;
+    QDate date;
+};
+
+// A moment in the very shape the program writes, "2026-12-16T07:30:05+03:00", read without
+// Qt's general reader, which takes most of a long journal's reading; nothing for any other
+// shape, which that reader then reads as ever.
+std::optional<Moment> writtenTime(std::string_view text)
+{
+    constexpr std::string_view Shape = "dddd-dd-ddTdd:dd:dd+dd:dd";
+    if (text.size() != Shape.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < Shape.size(); ++i)
+        if (Shape[i] != 'd' && Shape[i] != '+' && text[i] != Shape[i])
+            return std::nullopt;
+    const char sign = text[19];
+    const auto year = digitsAt(text, 0, 4);
+    const auto month = digitsAt(text, 5, 2);
+    const auto day = digitsAt(text, 8, 2);
+    const auto hour = digitsAt(text, 11, 2);
+    const auto minute = digitsAt(text, 14, 2);
+    const auto second = digitsAt(text, 17, 2);
+    const auto offsetHours = digitsAt(text, 20, 2);
+    const auto offsetMinutes = digitsAt(text, 23, 2);
+    // An hour of 24, a leap second, an offset of 14 hours or more: the general reader's to say.
+    if ((sign != '+' && sign != '-') || !year || !month || !day || !hour || !minute || !second ||
+        !offsetHours || !offsetMinutes || *hour > 23 || *minute > 59 || *second > 59 ||
+        *offsetHours > 13 || *offsetMinutes > 59)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    const QTime time(*hour, *minute, *second);
+    const int offset = (sign == '-' ? -1 : 1) * (*offsetHours * 3600 + *offsetMinutes * 60);
+    // A zero offset is made UTC, as the general reader has it.
+    return Moment{QDateTime(date, time, Qt::OffsetFromUTC, offset), date};
+}
+
+std::optional<Moment> momentOf(std::string_view text)
+{
+    if (std::optional<Moment> written = writtenTime(text))
+        return written;
+    QDateTime time = QDateTime::fromString(QString::fromLatin1(text.data(), qsizetype(text.size())),
+                                           Qt::ISODate);
+    // An offset of seconds (a local mean time before time zones, for a time written without
+    // one) cannot be written back as it was read.
+    if (!time.isValid() || time.offsetFromUtc() % 60 != 0)
+        return std::nullopt;
+    // Whole seconds are kept; a hand-written fraction is dropped, as the time would be written
+    // back.
+    time = time.addMSecs(-time.time().msec());
+    return Moment{time, time.date()};
+}
+
 // The first FieldCount fields of a line, and what follows the comma after them: the programme's
 // field, and those a later version may add, which are neither split nor kept.
 struct Fields
@@ -67,12 +136,10 @@ Fields fieldsOf(std::string_view line)
     return fields;
 }
 
-// Where the record that opens `text` ends: at its line end, or past the line breaks a quoted
-// programme's name holds.
-std::size_t recordEnd(std::string_view text)
+// Where the record that opens `text` ends, of which `fields` are those of its first line: at its
+// line end, `lineEnd`, or past the line breaks a quoted programme's name holds.
+std::size_t recordEnd(std::string_view text, const Fields& fields, std::size_t lineEnd)
 {
-    const std::size_t lineEnd = text.find('\n');
-    const Fields fields = fieldsOf(text.substr(0, lineEnd));
     if (!fields.rest || !fields.rest->starts_with('"'))
         return lineEnd;
     std::string_view rest = text.substr(std::size_t(fields.rest->data() - text.data()));
@@ -113,16 +180,16 @@ void tailOf(std::string_view rest, JournalEntry& entry)
         entry.note = QString::fromStdString(*note);
 }
 
-std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
+std::optional<JournalEntry> entryOf(const Fields& fields, QDate today, ProgrammeNames& names)
 {
     if (fields.count < RequiredFields)
         return std::nullopt;
     const auto& field = fields.field;
     JournalEntry entry;
-    const std::optional<QDateTime> start = parseJournalTime(field[0]);
-    if (!start || start->date() > today.addDays(DaysAheadAllowed))
+    const std::optional<Moment> start = momentOf(field[0]);
+    if (!start || start->date > today.addDays(DaysAheadAllowed))
         return std::nullopt;
-    entry.start = *start;
+    entry.start = start->time;
     if (field[1] == BeginnerName)
         entry.mode = PracticeMode::Beginner;
     else if (field[1] == ExperiencedName)
@@ -158,7 +225,13 @@ std::optional<JournalEntry> entryOf(const Fields& fields, QDate today)
         const std::optional<std::string> programme = takeCsvField(rest);
         if (!programme)
             return std::nullopt;
-        entry.programme = QString::fromStdString(*programme);
+        // One text for each name, shared by all its exercises.
+        if (!programme->empty()) {
+            auto name = names.find(*programme);
+            if (name == names.end())
+                name = names.emplace(*programme, QString::fromStdString(*programme)).first;
+            entry.programme = name->second;
+        }
         tailOf(rest, entry);
     }
     return entry;
@@ -182,15 +255,8 @@ std::string journalTimeText(const QDateTime& time)
 
 std::optional<QDateTime> parseJournalTime(std::string_view text)
 {
-    QDateTime time = QDateTime::fromString(QString::fromLatin1(text.data(), qsizetype(text.size())),
-                                           Qt::ISODate);
-    // An offset of seconds (a local mean time before time zones, for a time written without
-    // one) cannot be written back as it was read.
-    if (!time.isValid() || time.offsetFromUtc() % 60 != 0)
-        return std::nullopt;
-    // Whole seconds are kept; a hand-written fraction is dropped, as the time would be written
-    // back.
-    return time.addMSecs(-time.time().msec());
+    const std::optional<Moment> moment = momentOf(text);
+    return moment ? std::optional<QDateTime>(moment->time) : std::nullopt;
 }
 
 std::string journalLine(const JournalEntry& entry)
@@ -246,23 +312,38 @@ std::string journalLine(const JournalEntry& entry)
 JournalContents parseJournal(std::string_view text, QDate today)
 {
     JournalContents contents;
+    parseJournalInto(text, today, contents);
+    return contents;
+}
+
+void parseJournalInto(std::string_view text, QDate today, JournalContents& contents)
+{
+    // Room for a line's exercise each, taken once rather than as the list grows.
+    contents.entries.reserve(contents.entries.size() +
+                             std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
-        const auto end = recordEnd(text);
+        const std::size_t lineEnd = text.find('\n');
+        Fields fields = fieldsOf(text.substr(0, lineEnd));
+        const std::size_t end = recordEnd(text, fields, lineEnd);
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         // A file edited on another system may end its lines in CR LF.
-        if (!line.empty() && line.back() == '\r')
+        const bool crlf = !line.empty() && line.back() == '\r';
+        if (crlf)
             line.remove_suffix(1);
         if (line.empty())
             continue;
-        const Fields fields = fieldsOf(line);
+        // Split again only where the record runs past its first line, or loses its CR.
+        if (end != lineEnd || crlf)
+            fields = fieldsOf(line);
         if (fields.field[0] == "start")
             continue;
-        if (auto entry = end != std::string_view::npos ? entryOf(fields, today) : std::nullopt) {
+        if (auto entry = end != std::string_view::npos
+                             ? entryOf(fields, today, contents.programmeNames)
+                             : std::nullopt) {
             contents.weigh(*entry);
-            contents.entries.push_back(*entry);
+            contents.entries.push_back(std::move(*entry));
         } else
             ++contents.skippedLines;
     }
-    return contents;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <QDate>
@@ -44,6 +45,9 @@ std::string journalLine(const JournalEntry& entry);
 std::string journalTimeText(const QDateTime& time);
 std::optional<QDateTime> parseJournalTime(std::string_view text);
 
+// Each programme's name as its exercises are journalled, and the one text they all share.
+using ProgrammeNames = std::unordered_map<std::string, QString>;
+
 struct JournalContents
 {
     // In the order of the file.
@@ -53,6 +57,8 @@ struct JournalContents
     // The exercise that first reached the longest RAD of them all, by its start whatever the
     // order of the lines, if there is one.
     std::optional<JournalEntry> longestRad;
+    // Every programme the exercises name.
+    ProgrammeNames programmeNames;
 
     // Takes `entry` in as the one of the longest RAD, if it passes the one so far, or reached it
     // earlier.
@@ -85,3 +91,5 @@ inline constexpr int DaysAheadAllowed = 1;
 // programs began the file at once. A last line without its line end is no exercise yet: it may have
 // been cut short.
 JournalContents parseJournal(std::string_view text, QDate today);
+// The same, added to what `contents` holds.
+void parseJournalInto(std::string_view text, QDate today, JournalContents& contents);

@@ -43,8 +43,11 @@ std::vector<std::size_t> newestFirst(const std::vector<JournalEntry>& entries)
     starts.reserve(entries.size());
     for (std::size_t i = entries.size(); i-- > 0;)
         starts.emplace_back(entries[i].start.toMSecsSinceEpoch(), i);
-    std::stable_sort(starts.begin(), starts.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The journal is written oldest first: read back to front, it is nearly always in order
+    // already, and then not sorted again.
+    const auto newer = [](const auto& a, const auto& b) { return a.first > b.first; };
+    if (!std::is_sorted(starts.begin(), starts.end(), newer))
+        std::stable_sort(starts.begin(), starts.end(), newer);
     std::vector<std::size_t> order;
     order.reserve(starts.size());
     for (const auto& start : starts)

@@ -3,7 +3,8 @@
 
 // Feeds journal.csv contents of every shape to the journal's reading. It checks that nothing
 // crashes, that no more is read or skipped than there are lines, and that every exercise read
-// is written back as a line that reads as the same exercise. The same bytes are read as the acts'
+// is written back as a line that reads as the same exercise, and that each line's start reads as
+// Qt's own reader of such times reads it. The same bytes are read as the acts'
 // file beside it, each act read written back as a line that reads as the same act.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,23 @@
 
 namespace {
 const QDate Today(2026, 12, 16);
+
+// The start at the head of `line` reads as Qt's reader has it, whole seconds kept, or as nothing
+// where that reads none or one whose offset has seconds.
+void checkStart(std::string_view line)
+{
+    const std::string_view text = line.substr(0, line.find(','));
+    QDateTime expected = QDateTime::fromString(
+        QString::fromLatin1(text.data(), qsizetype(text.size())), Qt::ISODate);
+    const bool readable = expected.isValid() && expected.offsetFromUtc() % 60 == 0;
+    const std::optional<QDateTime> read = parseJournalTime(text);
+    CHECK(read.has_value() == readable);
+    if (!read)
+        return;
+    expected = expected.addMSecs(-expected.time().msec());
+    CHECK(*read == expected && read->timeSpec() == expected.timeSpec() &&
+          read->offsetFromUtc() == expected.offsetFromUtc());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -24,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t lines = 0;
     for (std::size_t at = 0; at < text.size(); ++lines) {
         const std::size_t newline = text.find('\n', at);
+        checkStart(text.substr(at, newline == std::string_view::npos ? newline : newline - at));
         at = newline == std::string_view::npos ? text.size() : newline + 1;
     }
     CHECK(contents.entries.size() + std::size_t(contents.skippedLines) <= lines);

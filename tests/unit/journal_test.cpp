@@ -219,6 +219,36 @@ TEST(ParseJournal, RefusesAStartWhoseOffsetHasSecondsRatherThanReadItTwoSecondsO
     EXPECT_EQ(modernOffset, -5 * 3600);
 }
 
+TEST(ParseJournalTime, ReadsTheShapeItWritesAsQtsOwnReaderDoesAndLeavesItTheRest)
+{
+    // The program's own shape, at the edges of each field, and shapes near it.
+    const char* texts[] = {
+        "2026-12-16T07:30:05+03:00",    "2026-12-16T07:30:05+00:00", "2026-12-16T07:30:05-00:00",
+        "2026-12-16T07:30:05-05:30",    "2026-12-16T07:30:05+13:59", "2026-12-16T07:30:05+14:00",
+        "2026-12-16T07:30:05-12:00",    "2026-12-16T07:30:05+03:60", "2024-02-29T07:30:05+03:00",
+        "2026-02-29T07:30:05+03:00",    "2026-13-01T07:30:05+03:00", "2026-00-10T07:30:05+03:00",
+        "2026-12-00T07:30:05+03:00",    "2026-12-32T07:30:05+03:00", "2026-12-31T23:59:59+03:00",
+        "2026-12-16T24:00:00+03:00",    "2026-12-16T07:60:00+03:00", "2026-12-16T07:30:60+03:00",
+        "0001-01-01T00:00:00+01:00",    "9999-12-31T23:59:59-01:00", "2026-12-16 07:30:05+03:00",
+        "2026-12-16T07:30:05+0300",     "2026-12-16T07:30:05Z",      "2026-12-16T07:30:05",
+        "2026-12-16T07:30:05.75+03:00", "2026-1a-16T07:30:05+03:00", "2026-12-16T07:30:05*03:00",
+        "2026-12-16T07:30:05+03:0 ",    "+026-12-16T07:30:05+03:00"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        QDateTime expected = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+        const bool readable = expected.isValid() && expected.offsetFromUtc() % 60 == 0;
+        expected = expected.addMSecs(-expected.time().msec());
+        const std::optional<QDateTime> read = parseJournalTime(text);
+        ASSERT_EQ(read.has_value(), readable);
+        if (!read)
+            continue;
+        EXPECT_EQ(*read, expected);
+        EXPECT_EQ(read->timeSpec(), expected.timeSpec());
+        EXPECT_EQ(read->offsetFromUtc(), expected.offsetFromUtc());
+        EXPECT_EQ(journalTimeText(*read), journalTimeText(expected));
+    }
+}
+
 TEST(MinutesPerDay, SumsEachDayOfTheLastThirtyOnTheDayEachExerciseStarted)
 {
     const QDate today(2026, 12, 16);
@@ -262,6 +292,12 @@ TEST(NewestFirst, OrdersEveryExerciseByItsStartNewestFirst)
     entries.push_back(exercise("2026-11-10T09:00:00+03:00", 100));
     // The same moment as the last day's, written later: it comes first.
     entries.push_back(exercise("2026-11-25T08:00:00+03:00", 200));
+    // In the order of the clock, as nearly always, two of them at one moment: the later line
+    // first still.
+    const std::vector<JournalEntry> inOrder{
+        exercise("2026-11-01T08:00:00+03:00", 1), exercise("2026-11-02T08:00:00+03:00", 2),
+        exercise("2026-11-02T08:00:00+03:00", 3), exercise("2026-11-03T08:00:00+03:00", 4)};
+    EXPECT_EQ(newestFirst(inOrder), (std::vector<std::size_t>{3, 2, 1, 0}));
     std::vector<JournalEntry> latest;
     for (const std::size_t i : newestFirst(entries))
         latest.push_back(entries[i]);

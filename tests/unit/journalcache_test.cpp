@@ -58,7 +58,7 @@ void PrintTo(const Shown& shown, std::ostream* out)
         *out << ' ' << journalLine(entry).substr(0, 25) << '/' << entry.durationSeconds;
 }
 
-Shown shown(const JournalReading& reading, QDate today = Today)
+Shown shown(const KeptReading& reading, QDate today = Today)
 {
     Shown result{{},
                  newestOf(reading.contents.entries),
@@ -73,7 +73,8 @@ Shown shown(const JournalReading& reading, QDate today = Today)
 
 Shown shown(std::string_view text, QDate today = Today)
 {
-    return shown(JournalReading{parseJournal(text, today), true}, today);
+    const JournalContents contents = parseJournal(text, today);
+    return shown(KeptReading{contents, true}, today);
 }
 
 // Its RAD lengthened from 10 seconds to one that grows with its length, so that the longest of
@@ -121,7 +122,7 @@ TEST(JournalDigest, ShowsWhatTheWholeJournalShows)
     ASSERT_GT(text.size(), std::size_t(1 << 20) * 3 / 2); // read in more than one piece
     JournalDigest whole(Today);
     whole.add(text);
-    EXPECT_EQ(shown(JournalReading{whole.contents(), true}), shown(text));
+    EXPECT_EQ(shown(KeptReading{whole.contents(), true}), shown(text));
 
     // Line by line as the program adds them, ending in a line not yet whole.
     JournalDigest lines(Today);
@@ -133,7 +134,7 @@ TEST(JournalDigest, ShowsWhatTheWholeJournalShows)
     }
     const std::string unfinished = "2026-12-16T09:00:00+03:00,begin";
     lines.add(unfinished);
-    EXPECT_EQ(shown(JournalReading{lines.contents(), true}), shown(text + unfinished));
+    EXPECT_EQ(shown(KeptReading{lines.contents(), true}), shown(text + unfinished));
 }
 
 class JournalCacheTest : public testing::Test

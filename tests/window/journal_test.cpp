@@ -671,6 +671,7 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
                                                ExerciseEnd::Length,
                                                3600,
                                                {}})));
+    const JournalReading reading = readJournal(journalPath(), QDate::currentDate());
     for (const char* locale : {"en_US", "ru_RU", "de_DE", "ja_JP", "ar_EG", "hi_IN"})
         for (const int base : {EnglishBase, RussianBase})
             for (const int pixelsPerInch : {96, 144}) {
@@ -680,8 +681,7 @@ TEST_F(Journal, EveryColumnOfTheListIsWhole)
                                        .base = base,
                                        .pixelsPerInch = pixelsPerInch,
                                        .timeFormat = TimeFormat::of(QLocale(locale))},
-                                      readJournal(journalPath(), QDate::currentDate()),
-                                      QDate::currentDate());
+                                      {reading.contents, reading.readable}, QDate::currentDate());
                 history.show();
                 QApplication::processEvents();
                 const QTableView* view = history.Exercises;

@@ -424,13 +424,14 @@ TEST_F(Session, HistoryMarksTheExercisesThatReachedTheirLength)
                    .replace("\nT", "\n" + today + "T")
                    .toUtf8());
     file.close();
+    const JournalReading reading = readJournal(path, QDate::currentDate());
     for (const int base : {EnglishBase, RussianBase}) {
         HistoryWindow history({.journalPath = path,
                                .shippedProgrammes = {},
                                .base = base,
                                .pixelsPerInch = 96,
                                .timeFormat = TimeFormat(QLocale::c(), "h:mm:ss")},
-                              readJournal(path, QDate::currentDate()), QDate::currentDate());
+                              {reading.contents, reading.readable}, QDate::currentDate());
         const QAbstractItemModel* table = history.Exercises->model();
         ASSERT_EQ(table->rowCount(), 3);
         const bool english = base == EnglishBase;
