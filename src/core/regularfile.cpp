@@ -111,6 +111,26 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes, long long fr
     return bytes;
 }
 
+std::optional<std::size_t> RegularFile::readAt(char* into, std::size_t count, long long offset)
+{
+    std::size_t done = 0;
+    while (m_fd >= 0 && done < count) {
+        const ssize_t n = ::pread(m_fd, into + done, count - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_error = errno;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    if (m_fd < 0)
+        return std::nullopt;
+    return done;
+}
+
 bool RegularFile::lock(const std::atomic<bool>* givenUp)
 {
     // Polled rather than waited for in the call itself, so that whoever waits can be told to stop.

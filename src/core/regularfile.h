@@ -57,6 +57,9 @@ public:
 
     // The whole file from `from` on, if it can be read and holds at most `maxBytes` in all.
     std::optional<std::string> readAll(long long maxBytes, long long from = 0);
+    // Up to `count` bytes from `offset` into `into`: as many as there are there, 0 at the end;
+    // nothing when they cannot be read.
+    std::optional<std::size_t> readAt(char* into, std::size_t count, long long offset);
     // Holds an exclusive lock on the file, waiting for another program's for as long as it takes:
     // a writer on a busy disk holds it for seconds. False when the lock cannot be had at all, or
     // when `givenUp` is set while it waits.

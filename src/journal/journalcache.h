@@ -41,8 +41,12 @@ private:
     // Reads the file at `path` from the start, or on from where it stopped when it is the file
     // last read and has only grown; false when it could not be read.
     bool readOn(const QString& path, QDate today);
-    // Takes in the whole file's `bytes`, of which the first `known` were taken in before.
-    void takeIn(const FileIdentity& file, std::string_view bytes, std::size_t known);
+    // Reads `file` block by block from its start, and takes its lines from `from` (a line's
+    // start) on into `digest`, then keeps where they end and their hash; Changed, with nothing
+    // taken in, where the bytes before `from` do not hash to `before`.
+    enum class Scan { Done, Changed, Failed };
+    Scan scan(RegularFile& file, std::size_t from, std::optional<std::size_t> before,
+              JournalDigest& digest);
 
     struct Kept
     {

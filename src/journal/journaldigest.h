@@ -22,6 +22,9 @@ public:
     // yet, as when the whole journal is read: the next text begins with it again.
     void add(std::string_view text);
 
+    // Room for `exercises` in all.
+    void reserve(std::size_t exercises) { m_contents.entries.reserve(exercises); }
+
     QDate today() const { return m_today; }
     // Charted and listed as the whole journal would be.
     const JournalContents& contents() const { return m_contents; }

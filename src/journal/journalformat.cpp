@@ -33,9 +33,21 @@ constexpr std::array<std::pair<ExerciseEnd, std::string_view>, 4> EndNames{{
     {ExerciseEnd::Length, "length"},
 }};
 
-// A whole number of digits only, within [0, max].
+// A whole number of digits only, within [0, max]. One of up to 18 digits, as every field a program
+// writes is, is read by hand: a long journal's reading is mostly this.
 template <typename Number> std::optional<Number> wholeNumber(std::string_view text, Number max)
 {
+    if (!text.empty() && text.size() <= 18) {
+        long long read = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            read = read * 10 + (c - '0');
+        }
+        if (read > static_cast<long long>(max))
+            return std::nullopt;
+        return static_cast<Number>(read);
+    }
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || text.front() == '-' || error != std::errc{} ||
@@ -93,8 +105,11 @@ std::optional<Moment> writtenTime(std::string_view text)
         return std::nullopt;
     const QTime time(*hour, *minute, *second);
     const int offset = (sign == '-' ? -1 : 1) * (*offsetHours * 3600 + *offsetMinutes * 60);
-    // A zero offset is made UTC, as the general reader has it.
-    return Moment{QDateTime(date, time, Qt::OffsetFromUTC, offset), date};
+    // UTC for a zero offset, as the general reader has it; made so at once, it keeps its moment
+    // within itself, where one made with an offset of zero holds it on the heap.
+    return Moment{offset == 0 ? QDateTime(date, time, Qt::UTC)
+                              : QDateTime(date, time, Qt::OffsetFromUTC, offset),
+                  date};
 }
 
 std::optional<Moment> momentOf(std::string_view text)
@@ -124,15 +139,21 @@ struct Fields
 
 Fields fieldsOf(std::string_view line)
 {
+    // One pass over the line's bytes: its fields are a few bytes each, too short to look for
+    // each comma apart.
     Fields fields;
-    while (fields.count < FieldCount) {
-        const auto comma = line.find(',');
-        fields.field[std::size_t(fields.count++)] = line.substr(0, comma);
-        if (comma == std::string_view::npos)
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] != ',')
+            continue;
+        fields.field[std::size_t(fields.count++)] = line.substr(start, at - start);
+        start = at + 1;
+        if (fields.count == FieldCount) {
+            fields.rest = line.substr(start);
             return fields;
-        line.remove_prefix(comma + 1);
+        }
     }
-    fields.rest = line;
+    fields.field[std::size_t(fields.count++)] = line.substr(start);
     return fields;
 }
 
@@ -318,9 +339,12 @@ JournalContents parseJournal(std::string_view text, QDate today)
 
 void parseJournalInto(std::string_view text, QDate today, JournalContents& contents)
 {
-    // Room for a line's exercise each, taken once rather than as the list grows.
-    contents.entries.reserve(contents.entries.size() +
-                             std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    // Room for an exercise a line, made at once rather than as the list grows; growing by half
+    // at least, as the list would, where it is read piece by piece.
+    const std::size_t wanted =
+        contents.entries.size() + std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (wanted > contents.entries.capacity())
+        contents.entries.reserve(std::max(wanted, contents.entries.capacity() * 3 / 2));
     while (!text.empty()) {
         const std::size_t lineEnd = text.find('\n');
         Fields fields = fieldsOf(text.substr(0, lineEnd));
