@@ -96,6 +96,16 @@ TimeDisplay::Layout TimeDisplay::layOut(const QString& text, const QFont& face)
 
 void TimeDisplay::fit()
 {
+    m_stale = true;
+    if (isVisible())
+        layOutIfStale();
+}
+
+void TimeDisplay::layOutIfStale()
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
     const QRect box = contentsRect();
     const auto fits = [&box](const Layout& layout) {
         return layout.ink.isEmpty() || box.contains(layout.ink);
@@ -175,6 +185,12 @@ void TimeDisplay::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void TimeDisplay::showEvent(QShowEvent* event)
+{
+    layOutIfStale();
+    QWidget::showEvent(event);
+}
+
 void TimeDisplay::resizeEvent(QResizeEvent* event)
 {
     fit();
@@ -183,6 +199,7 @@ void TimeDisplay::resizeEvent(QResizeEvent* event)
 
 void TimeDisplay::paintEvent(QPaintEvent* event)
 {
+    layOutIfStale();
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio) {
         // Moved to a screen of another pixel ratio: the glyphs are rendered afresh for it.

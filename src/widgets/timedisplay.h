@@ -35,12 +35,17 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     // The face the text is drawn in: the widget's font, or a smaller one where that does not fit.
-    const QFont& face() const { return m_face; }
+    const QFont& face()
+    {
+        layOutIfStale();
+        return m_face;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // One glyph of the text where the layout puts it: `origin` on the baseline, in the widget.
@@ -75,8 +80,11 @@ private:
     }
 
     Layout layOut(const QString& text, const QFont& face);
-    // Lays out m_text in the largest face up to the widget's font whose ink lies in the box.
+    // Lays out m_text in the largest face up to the widget's font whose ink lies in the box: at
+    // once where it is shown, else once it is (the text, the font and the size a window is made
+    // with are then laid out once, not each in turn).
     void fit();
+    void layOutIfStale();
     const Glyph& glyph(const PlacedGlyph& placed, QRgb colour, qreal ratio);
     int fontIndex(const QRawFont& font);
 
@@ -92,4 +100,6 @@ private:
     Backdrop m_backdrop{this};
     // The size the text last had to be shrunk to; 0 before it ever was.
     int m_fittedSize = 0;
+    // The text, the font or the size changed while hidden: m_layout is not yet theirs.
+    bool m_stale = true;
 };

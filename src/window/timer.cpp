@@ -43,7 +43,7 @@ constexpr int BelowMapSpacing = 24;
 
 QFont faceOf(const QString& family, int pixelSize, bool bold = false)
 {
-    QFont font(family);
+    QFont font(installedFamily(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -261,8 +261,7 @@ void TZelvanTimer::createControls()
     DrawInLabel->setWordWrap(true);
 
     paintMapFace();
-    // The window opens with the Russian texts of its design.
-    applyTexts(RussianBase);
+    // The texts come once, in the language the settings keep, as the window is made.
 }
 
 QList<QWidget*> TZelvanTimer::controls() const
