@@ -126,6 +126,9 @@ JournalCache::Scan JournalCache::scan(RegularFile& file, std::size_t from,
         if (*read < BlockBytes)
             break;
     }
+    // Cut shorter than the part read before while it was read: that part is not there as it was.
+    if (before)
+        return Scan::Changed;
     // What follows the last line end is no exercise yet, and is read again next time.
     digest.add(pending);
     std::string lastBlock(end % BlockBytes, '\0');
