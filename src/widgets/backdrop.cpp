@@ -3,12 +3,13 @@
 
 #include "widgets/backdrop.h"
 
-#include <QBackingStore>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
-Backdrop::Backdrop(QWidget* widget) : m_widget(widget) {}
+Backdrop::Backdrop(QWidget* widget) : m_widget(widget)
+{
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 Backdrop::Key Backdrop::keyNow() const
 {
@@ -23,22 +24,6 @@ Backdrop::Key Backdrop::keyNow() const
             m_widget->devicePixelRatioF()};
 }
 
-bool Backdrop::keepPainted(QPainter& painter)
-{
-    QBackingStore* store = m_widget->window()->backingStore();
-    QPaintEngine* engine = painter.paintEngine();
-    if (!store || !engine || engine->paintDevice() != store->paintDevice() ||
-        store->paintDevice()->devType() != QInternal::Image)
-        return false;
-    const auto* window = static_cast<const QImage*>(store->paintDevice());
-    const QRect place = painter.deviceTransform().mapRect(QRectF(m_widget->rect())).toAlignedRect();
-    if (!window->rect().contains(place) || !engine->systemClip().contains(place))
-        return false;
-    m_copy = QPixmap::fromImage(window->copy(place));
-    m_copy.setDevicePixelRatio(window->devicePixelRatio());
-    return true;
-}
-
 void Backdrop::paint(QPainter& painter, const QRect& rect)
 {
     QWidget* parent = m_widget->parentWidget();
@@ -48,13 +33,6 @@ void Backdrop::paint(QPainter& painter, const QRect& rect)
         return;
     }
     const Key now = keyNow();
-    if (m_copy.isNull() && !m_widget->testAttribute(Qt::WA_OpaquePaintEvent) &&
-        keepPainted(painter)) {
-        m_key = now;
-        m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
-        return;
-    }
-    m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
     if (m_copy.isNull() || !(now == m_key)) {
         m_key = now;
         m_copy = QPixmap(m_widget->size() * now.ratio);

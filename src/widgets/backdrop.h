@@ -17,14 +17,11 @@ class QWidget;
 // two threads every second for a few pixels that never change.
 //
 // The copy is rendered again when anything it shows may have changed: the widget's place or
-// size, the parent's size, palette, style or enabled state, or the screen's pixel ratio. The first
-// is not rendered at all: the widget's first paint, with the whole window's, lies over what the
-// parent has just painted into the window, and that is kept.
+// size, the parent's size, palette, style or enabled state, or the screen's pixel ratio.
 class Backdrop
 {
 public:
-    // `widget` paints every pixel of each paint event, this first; it is marked opaque once its
-    // parent's face is kept.
+    // Marks `widget` opaque: it must paint every pixel of each paint event, this first.
     explicit Backdrop(QWidget* widget);
 
     // Paints the parent's face over `rect`, in the widget's coordinates.
@@ -43,9 +40,6 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key keyNow() const;
-    // Keeps what the parent painted into the window beneath the whole widget, where `painter`
-    // paints the window itself and this paint covers all of the widget.
-    bool keepPainted(QPainter& painter);
 
     QWidget* m_widget;
     QPixmap m_copy;
