@@ -8,6 +8,7 @@
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include <dlfcn.h>
@@ -45,13 +46,26 @@ int loadFailed(const std::string& path, const std::string& why)
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> answered = answerRunningZelvan(argc, argv)) {
+    const std::string path = programFolder() + "/" + ZELVAN_WINDOW_MODULE;
+    void* module = nullptr;
+    std::optional<int> answered;
+    if (startsWindow(argc, argv)) {
+        // The running Zelvan, if any, is asked to take this start while the window's module
+        // loads, rather than before: the window opens here the sooner where none answers.
+        std::future<std::optional<int>> asked =
+            std::async(std::launch::async, answerRunningZelvan, argc, argv);
+        module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        answered = asked.get();
+    } else {
+        answered = answerRunningZelvan(argc, argv);
+        if (!answered)
+            module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    if (answered) {
         // A bus that never answered may still hold the asking thread: nothing is torn down.
         std::fflush(nullptr);
         std::_Exit(*answered);
     }
-    const std::string path = programFolder() + "/" + ZELVAN_WINDOW_MODULE;
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return loadFailed(path, ::dlerror());
     const auto interface = reinterpret_cast<int (*)()>(::dlsym(module, ModuleInterfaceSymbol));

@@ -89,6 +89,14 @@ int status()
 
 } // namespace
 
+bool startsWindow(int argc, char* argv[])
+{
+    return std::none_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::find(std::begin(Commands), std::end(Commands), std::string_view(argument)) !=
+               std::end(Commands);
+    });
+}
+
 std::optional<int> answerRunningZelvan(int argc, char* argv[])
 {
     std::string_view command;

@@ -11,3 +11,7 @@
 // to end with, or nothing where the window is to be started here (and, for --begin and --toggle,
 // an exercise begun in it): none runs, or none answers.
 std::optional<int> answerRunningZelvan(int argc, char* argv[]);
+
+// Whether the command line is a plain start, which opens the window here unless a running
+// Zelvan takes it: no command for the running one.
+bool startsWindow(int argc, char* argv[]);
