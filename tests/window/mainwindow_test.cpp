@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
+#include "core/face.h"
 #include "widgets/gauge.h"
 #include "widgets/tagbutton.h"
 #include "programmes/programmesmenu.h"
@@ -270,6 +272,26 @@ TEST_F(MainWindow, TheMenuBarTakesTheDesktopsMenuFont)
     EXPECT_EQ(window->MainMenu1->font().family(), menus.family());
     EXPECT_EQ(window->MainMenu1->font().pointSizeF(), menus.pointSizeF());
     EXPECT_NE(window->MainMenu1->font().family(), window->font().family());
+}
+
+TEST_F(MainWindow, EachFaceIsDrawnInTheFamilyTheFontSettingsChooseForIt)
+{
+    // Asked for by the family found for it, each face is the one its own name would be drawn in,
+    // bold or not, and a family no machine has is found as well.
+    for (const char* family : {"Times New Roman", "MS Sans Serif", "No Such Family Anywhere"})
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(family);
+            QFont asked{QString::fromLatin1(family)};
+            asked.setBold(bold);
+            QFont found(installedFamily(family));
+            found.setBold(bold);
+            EXPECT_EQ(QFontInfo(found).family(), QFontInfo(asked).family());
+            EXPECT_EQ(QFontInfo(found).bold(), QFontInfo(asked).bold());
+        }
+    EXPECT_EQ(QFontInfo(window->CycleShower->font()).family(),
+              QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+    EXPECT_EQ(QFontInfo(window->font()).family(),
+              QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
 }
 
 TEST_F(MainWindow, TheMenusReadAsWrittenInBothLanguages)
