@@ -5,11 +5,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "about/programpicture.h"
 #include "app/application.h"
@@ -43,6 +46,32 @@ QString settingsFolder(bool inConfigHome)
 {
     return inConfigHome ? QDir(userConfigFolder()).filePath(QStringLiteral("zelvan"))
                         : QCoreApplication::applicationDirPath();
+}
+
+// Calls `call` once `window`, shown, has painted its first frame: a window paints as an expose
+// comes, and a call posted then comes after it.
+void afterFirstFrame(QWidget& window, std::function<void()> call)
+{
+    class FirstFrame : public QObject
+    {
+    public:
+        FirstFrame(std::function<void()> call, QObject* parent)
+            : QObject(parent), m_call(std::move(call))
+        {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && m_call) {
+                QTimer::singleShot(0, std::exchange(m_call, {}));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_call;
+    };
+    window.windowHandle()->installEventFilter(
+        new FirstFrame(std::move(call), window.windowHandle()));
 }
 
 } // namespace
@@ -130,6 +159,6 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
                 window.StartButton->click();
         });
     // The first frame does not need the icon.
-    QTimer::singleShot(0, [] { TApplication::setWindowIcon(programPicture()); });
+    afterFirstFrame(window, [] { TApplication::setWindowIcon(programPicture()); });
     return application.exec();
 }
