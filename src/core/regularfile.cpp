@@ -73,10 +73,6 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes, long long fr
         m_error = EFBIG;
         return std::nullopt;
     }
-    if (::lseek(m_fd, from, SEEK_SET) < 0) {
-        m_error = errno;
-        return std::nullopt;
-    }
     // What may be read from `from` before the file is too large.
     const long long most = maxBytes - from;
     std::string bytes;
@@ -92,16 +88,14 @@ std::optional<std::string> RegularFile::readAll(long long maxBytes, long long fr
             bytes.resize(
                 std::min<std::size_t>(bytes.size() + 4096, static_cast<std::size_t>(most) + 1));
         }
-        const ssize_t n = ::read(m_fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            m_error = errno;
+        const std::optional<std::size_t> read =
+            readAt(bytes.data() + done, bytes.size() - done, from + static_cast<long long>(done));
+        if (!read)
             return std::nullopt;
-        }
-        if (n == 0)
+        done += *read;
+        // Short of what was asked for: the file's end.
+        if (done < bytes.size())
             break;
-        done += static_cast<std::size_t>(n);
     }
     if (static_cast<long long>(done) > most) {
         m_error = EFBIG;
