@@ -18,6 +18,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/displayopening.h"
+#include "app/facesbeside.h"
 #include "app/listeners.h"
 #include "app/modulefiles.h"
 #include "app/windowmodule.h"
@@ -106,6 +107,7 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
     // The menu bar stays in the window, where the window's design has it: a desktop's global
     // menu bar would be looked for on the session bus, which may not answer at all.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    const std::future<void> faces = readFacesBeside();
     std::optional<DisplayOpening> opening(std::in_place, argc > 0 ? argv[0] : "zelvan");
     TApplication application(argc, argv);
     opening.reset();
