@@ -12,6 +12,7 @@
 #include "panelicon/panelicon.h"
 #include "programmes/programmekeeper.h"
 #include "widgets/belowmaptext.h"
+#include "widgets/lazyicon.h"
 #include "widgets/tagbutton.h"
 #include "window/timer.h"
 
@@ -19,7 +20,8 @@ void connectPanelIcon(TZelvanTimer& window, const BelowMapText& session,
                       const BelowMapText& lengthening, const BelowMapText& heart,
                       ProgrammeKeeper& programmes)
 {
-    auto* icon = new PanelIcon(programIcon(), &window);
+    // Its picture is read only once the icon is switched on.
+    auto* icon = new PanelIcon(lazyIcon(programIcon), &window);
     const Exercise* exercise = window.exercise();
     QObject::connect(&window, &TZelvanTimer::languageChanged, icon, &PanelIcon::setLanguage);
     QObject::connect(&session, &BelowMapText::textChanged, icon, &PanelIcon::setSessionText);
