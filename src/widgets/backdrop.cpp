@@ -4,12 +4,10 @@
 #include "widgets/backdrop.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
-Backdrop::Backdrop(QWidget* widget) : m_widget(widget)
-{
-    widget->setAttribute(Qt::WA_OpaquePaintEvent);
-}
+Backdrop::Backdrop(QWidget* widget) : m_widget(widget) {}
 
 Backdrop::Key Backdrop::keyNow() const
 {
@@ -32,6 +30,25 @@ void Backdrop::paint(QPainter& painter, const QRect& rect)
         painter.fillRect(rect, m_widget->palette().window());
         return;
     }
+    if (!m_widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        // Painted in its place in the window, it has its parent painted beneath; rendered alone,
+        // as into a picture of it, it has not.
+        const QPointF inWindow =
+            QPointF(m_widget->mapTo(m_widget->window(), QPoint())) * m_widget->devicePixelRatioF();
+        if (painter.deviceTransform().map(QPointF()) == inWindow) {
+            // Rendered once the frame is out, for the next paint.
+            QTimer::singleShot(0, m_widget, [this] { copy(); });
+            return;
+        }
+    }
+    const QPixmap& face = copy();
+    const qreal ratio = face.devicePixelRatio();
+    painter.drawPixmap(rect, face, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+}
+
+const QPixmap& Backdrop::copy()
+{
     const Key now = keyNow();
     if (m_copy.isNull() || !(now == m_key)) {
         m_key = now;
@@ -39,8 +56,8 @@ void Backdrop::paint(QPainter& painter, const QRect& rect)
         m_copy.setDevicePixelRatio(now.ratio);
         m_copy.fill(Qt::transparent);
         // The parent alone, with its background, over the widget's place; not its children.
-        parent->render(&m_copy, QPoint(), QRegion(m_widget->geometry()),
-                       QWidget::DrawWindowBackground);
+        m_widget->parentWidget()->render(&m_copy, QPoint(), QRegion(m_widget->geometry()),
+                                         QWidget::DrawWindowBackground);
     }
-    painter.drawPixmap(rect, m_copy, QRectF(rect.topLeft() * now.ratio, rect.size() * now.ratio));
+    return m_copy;
 }

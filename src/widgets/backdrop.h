@@ -18,13 +18,18 @@ class QWidget;
 //
 // The copy is rendered again when anything it shows may have changed: the widget's place or
 // size, the parent's size, palette, style or enabled state, or the screen's pixel ratio.
+//
+// The widget's first paint on the screen needs no copy: it comes with its parent's, which the
+// toolkit paints beneath a widget not yet opaque. The copy is rendered once that frame is out, so
+// that the window's first frame draws each box once rather than once more for each widget in it.
 class Backdrop
 {
 public:
-    // Marks `widget` opaque: it must paint every pixel of each paint event, this first.
+    // The widget must paint every pixel of each paint event, this first.
     explicit Backdrop(QWidget* widget);
 
-    // Paints the parent's face over `rect`, in the widget's coordinates.
+    // Paints the parent's face over `rect`, in the widget's coordinates, unless the parent has
+    // just painted it; marks the widget opaque from then on.
     void paint(QPainter& painter, const QRect& rect);
 
 private:
@@ -40,6 +45,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key keyNow() const;
+    // The copy, rendered first if it may be out of date; only for a widget with a parent.
+    const QPixmap& copy();
 
     QWidget* m_widget;
     QPixmap m_copy;

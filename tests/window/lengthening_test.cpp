@@ -32,7 +32,9 @@
 
 namespace {
 
-// The map as painted at one second: the three gauges and the four lamps.
+// The map as painted at one second: the three gauges and the four lamps, compared by their
+// pixels alone: a lamp grabbed before it first showed on the screen comes in a format with an
+// alpha channel, all of it opaque.
 using MapLook = std::vector<QImage>;
 
 MapLook lookOf(TZelvanTimer* window)
@@ -41,7 +43,7 @@ MapLook lookOf(TZelvanTimer* window)
     for (QWidget* part : std::initializer_list<QWidget*>{
              window->Gauge1, window->Gauge2, window->Gauge3, window->Shape1, window->Shape2,
              window->Shape3, window->Shape4})
-        look.push_back(part->grab().toImage());
+        look.push_back(part->grab().toImage().convertToFormat(QImage::Format_RGB32));
     return look;
 }
 

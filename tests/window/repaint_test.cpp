@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "widgets/lamp.h"
 #include "widgets/timedisplay.h"
@@ -120,6 +122,53 @@ TEST_F(Repaints, WhatLiesBehindTheDigitsAndLampsIsTheirBoxesFaceOnEveryPalette)
     expectFacesShowThrough();
 
     QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::processEvents();
+    expectFacesShowThrough();
+}
+
+// The window's first frame paints each box once: the digits and lamps in it are painted over it
+// as it stands, and what they keep of its face for the seconds after is rendered once the frame
+// is out.
+class FirstFrame : public Repaints
+{
+protected:
+    void SetUp() override { WindowTest::SetUp(); }
+};
+
+TEST_F(FirstFrame, PaintsEachBoxOnceAndTheSecondsAfterShowItsFaceThroughTheDigitsAndLamps)
+{
+    PaintCounter paints;
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        box->installEventFilter(&paints);
+    // What the boxes had painted when the expose that painted the frame had been handled.
+    class AtFirstExpose : public QObject
+    {
+    public:
+        explicit AtFirstExpose(const PaintCounter& paints) : m_paints(paints) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && !m_seen) {
+                m_seen = true;
+                QTimer::singleShot(0, this, [this] { counts = m_paints.counts; });
+            }
+            return false;
+        }
+        std::map<QObject*, int> counts;
+
+    private:
+        const PaintCounter& m_paints;
+        bool m_seen = false;
+    } atFirstExpose(paints);
+    window->winId();
+    window->windowHandle()->installEventFilter(&atFirstExpose);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    for (QGroupBox* box : {window->TimeGroupBox, window->CycleGroupBox, window->MapGroupBox})
+        EXPECT_EQ(atFirstExpose.counts[box], 1) << qPrintable(box->objectName());
+
+    startOrStop();
+    tick();
     QApplication::processEvents();
     expectFacesShowThrough();
 }
