@@ -13,6 +13,11 @@ QPixmap programPicture()
     return QPixmap(PictureFile);
 }
 
+QImage programImage()
+{
+    return QImage(PictureFile);
+}
+
 QIcon programIcon()
 {
     return QIcon(PictureFile);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
-// The program's own picture, as the About dialog shows it and as the window's icon.
+// The program's own picture, as the About dialog shows it.
 QPixmap programPicture();
-// The same as an icon, read only when first drawn: made at start, it costs the first frame
-// nothing.
+// The same as an image, which may be read on any thread: the window's icon.
+QImage programImage();
+// The same as an icon.
 QIcon programIcon();

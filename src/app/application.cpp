@@ -3,6 +3,8 @@
 
 #include "app/application.h"
 
+#include "app/windowstyle.h"
+
 #include <QAccessible>
 
 #include "core/exception.h"
@@ -17,6 +19,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The desktop entry the window belongs to: on Wayland its app id, by which a dock shows the
     // entry's name and icon; X11 matches the window's class with the entry's StartupWMClass.
     setDesktopFileName(QStringLiteral(ZELVAN_APP_ID));
+    setStyle(new WindowStyle(style()));
     QAccessible::installFactory(panelAccessible);
     QAccessible::installFactory(controlAccessible);
 }

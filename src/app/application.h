@@ -9,7 +9,8 @@
 
 // The application object. It is also the general guard of the event loop: an error that
 // escapes a handler is shown in an error box headed by the title, and the program goes on. It
-// tells screen readers what the window's painted elements and pickers are.
+// tells screen readers what the window's painted elements and pickers are, and draws in the
+// window's style.
 class TApplication : public QApplication
 {
     Q_OBJECT

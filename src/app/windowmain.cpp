@@ -6,11 +6,14 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <optional>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
@@ -114,6 +117,9 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
     // The program ends when its window closes, and only then: not when a box closes while the
     // window is hidden behind the panel icon, with nothing written.
     TApplication::setQuitOnLastWindowClosed(false);
+    // The window's picture is read beside the window's making. Its reading loads the toolkit's
+    // image readers, which the first frame then finds loaded for the style's own pictures.
+    std::future<QImage> picture = std::async(std::launch::async, programImage);
     sessionBus.settle(std::max(started + std::chrono::milliseconds(30),
                                std::chrono::steady_clock::now() + std::chrono::milliseconds(5)));
     WindowServices services;
@@ -161,6 +167,7 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
                 window.StartButton->click();
         });
     // The first frame does not need the icon.
-    afterFirstFrame(window, [] { TApplication::setWindowIcon(programPicture()); });
+    afterFirstFrame(window,
+                    [&picture] { TApplication::setWindowIcon(QPixmap::fromImage(picture.get())); });
     return application.exec();
 }
