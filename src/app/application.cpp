@@ -3,10 +3,9 @@
 
 #include "app/application.h"
 
-#include "app/windowstyle.h"
-
 #include <QAccessible>
 
+#include "app/windowstyle.h"
 #include "core/exception.h"
 #include "messages/messagebox.h"
 #include "widgets/panelaccessible.h"

@@ -38,7 +38,10 @@ void Backdrop::paint(QPainter& painter, const QRect& rect)
             QPointF(m_widget->mapTo(m_widget->window(), QPoint())) * m_widget->devicePixelRatioF();
         if (painter.deviceTransform().map(QPointF()) == inWindow) {
             // Rendered once the frame is out, for the next paint.
-            QTimer::singleShot(0, m_widget, [this] { copy(); });
+            QTimer::singleShot(0, m_widget, [this] {
+                if (m_widget->parentWidget())
+                    copy();
+            });
             return;
         }
     }
