@@ -6,9 +6,9 @@
 #include <functional>
 
 #include <QAction>
-#include <QFontInfo>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QGroupBox>
