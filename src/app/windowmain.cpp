@@ -117,20 +117,23 @@ ZELVAN_MODULE_ENTRY int zelvanWindowMain(int argc, char* argv[], bool settingsIn
     // The program ends when its window closes, and only then: not when a box closes while the
     // window is hidden behind the panel icon, with nothing written.
     TApplication::setQuitOnLastWindowClosed(false);
+    WindowServices services;
+    // The executable's real folder, also when it is started through a link.
+    services.programFolder = QCoreApplication::applicationDirPath();
+    services.settingsFolder = settingsFolder(settingsInConfigHome);
+    // The programmes are read beside the window's making, for the one it starts in.
+    services.programmeShelf = std::async(std::launch::async, readProgrammeShelf,
+                                         shippedProgrammesFolder(services.programFolder),
+                                         userProgrammesFolder(services.settingsFolder))
+                                  .share();
     // The window's picture is read beside the window's making. Its reading loads the toolkit's
     // image readers, which the first frame then finds loaded for the style's own pictures.
     std::future<QImage> picture = std::async(std::launch::async, programImage);
     sessionBus.settle(std::max(started + std::chrono::milliseconds(30),
                                std::chrono::steady_clock::now() + std::chrono::milliseconds(5)));
-    WindowServices services;
-    // The executable's real folder, also when it is started through a link.
-    services.programFolder = QCoreApplication::applicationDirPath();
-    services.settingsFolder = settingsFolder(settingsInConfigHome);
     // A programme asked for by name that is not there is said at once, before any window.
     if (!commandLine.programme.isEmpty()) {
-        const ProgrammeShelf shelf =
-            readProgrammeShelf(QDir(services.programFolder).filePath(ShippedProgrammesFolderName),
-                               QDir(services.settingsFolder).filePath(ProgrammesFolderName));
+        const ProgrammeShelf& shelf = services.programmeShelf.get();
         // Named in either language: a shipped one by its Russian name too.
         const Programme* named = shelf.named(commandLine.programme);
         if (!named) {

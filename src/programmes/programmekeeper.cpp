@@ -40,9 +40,16 @@ ProgrammeKeeper::ProgrammeKeeper(Folders folders, QObject* parent)
 
 ProgrammeKeeper::~ProgrammeKeeper() = default;
 
+void ProgrammeKeeper::takeShelfReadAtStart(std::shared_future<ProgrammeShelf> shelf)
+{
+    m_shelfReadAtStart = std::move(shelf);
+    QTimer::singleShot(0, this, [this] { m_shelfReadAtStart = {}; });
+}
+
 void ProgrammeKeeper::readShelf()
 {
-    m_shelf = readProgrammeShelf(m_folders.shipped, m_folders.user);
+    m_shelf = m_shelfReadAtStart.valid() ? std::exchange(m_shelfReadAtStart, {}).get()
+                                         : readProgrammeShelf(m_folders.shipped, m_folders.user);
     m_shelfRead = true;
     watchFolders();
 }

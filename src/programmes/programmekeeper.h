@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     explicit ProgrammeKeeper(Folders folders, QObject* parent = nullptr);
     ~ProgrammeKeeper() override;
 
+    // The folders as read beside the window's making: what a choice made as the program starts
+    // takes, rather than reading them again a moment later. Afterwards they are read afresh.
+    void takeShelfReadAtStart(std::shared_future<ProgrammeShelf> shelf);
     void setLanguage(int base);
     // Reads the folders again, and tells the list: what a menu of programmes asks as it opens.
     // Until then, or a programme is chosen, no list is told.
@@ -134,6 +138,7 @@ private:
     Folders m_folders;
     int m_languageBase = 0;
     ProgrammeShelf m_shelf;
+    std::shared_future<ProgrammeShelf> m_shelfReadAtStart;
     bool m_shelfRead = false;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_changedOnDisk;

@@ -12,6 +12,16 @@
 #include "programmes/programmename.h"
 #include "texts/texttable.h"
 
+QString shippedProgrammesFolder(const QString& programFolder)
+{
+    return QDir(programFolder).filePath(ShippedProgrammesFolderName);
+}
+
+QString userProgrammesFolder(const QString& settingsFolder)
+{
+    return QDir(settingsFolder).filePath(ProgrammesFolderName);
+}
+
 const Programme* ProgrammeShelf::find(const QString& name) const
 {
     const auto found = std::find_if(programmes.begin(), programmes.end(),

@@ -15,6 +15,8 @@
 // program's own, where the user cannot change them.
 inline const QString ProgrammesFolderName = QStringLiteral("programmes");
 inline const QString ShippedProgrammesFolderName = QStringLiteral("shipped-programmes");
+QString shippedProgrammesFolder(const QString& programFolder);
+QString userProgrammesFolder(const QString& settingsFolder);
 
 // A file of a programmes folder that holds no programme to choose: why, or the file whose
 // programme has its name already.

@@ -61,12 +61,13 @@ void deleteAsked(TZelvanTimer& window, ProgrammeKeeper& keeper)
 ProgrammeKeeper* connectProgrammes(TZelvanTimer& window, const WindowServices& services)
 {
     const QDir settings(services.settingsFolder);
-    auto* keeper = new ProgrammeKeeper(
-        {.shipped = QDir(services.programFolder).filePath(ShippedProgrammesFolderName),
-         .user = settings.filePath(ProgrammesFolderName),
-         .journal = journalPathIn(services.settingsFolder),
-         .ends = settings.filePath(ProgrammeEndsFileName)},
-        &window);
+    auto* keeper = new ProgrammeKeeper({.shipped = shippedProgrammesFolder(services.programFolder),
+                                        .user = userProgrammesFolder(services.settingsFolder),
+                                        .journal = journalPathIn(services.settingsFolder),
+                                        .ends = settings.filePath(ProgrammeEndsFileName)},
+                                       &window);
+    if (services.programmeShelf.valid())
+        keeper->takeShelfReadAtStart(services.programmeShelf);
     QObject::connect(&window, &TZelvanTimer::languageChanged, keeper,
                      &ProgrammeKeeper::setLanguage);
     QObject::connect(&window, &TZelvanTimer::programmeNamed, keeper,

@@ -4,8 +4,6 @@
 // User, History: the practice journal drawn.
 #include "window/timer.h"
 
-#include <QDir>
-
 #include "core/exception.h"
 #include "journal/journalfile.h"
 #include "messages/messagebox.h"
@@ -19,8 +17,7 @@ void TZelvanTimer::HistoryItemClick(QObject*)
     try {
         m_services.showHistory(
             {.journalPath = journalPathIn(m_services.settingsFolder),
-             .shippedProgrammes =
-                 QDir(m_services.programFolder).filePath(ShippedProgrammesFolderName),
+             .shippedProgrammes = shippedProgrammesFolder(m_services.programFolder),
              .base = languageBase(),
              .pixelsPerInch = m_pixelsPerInch,
              .timeFormat = m_services.timeFormat},

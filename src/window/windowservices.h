@@ -4,12 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 
 #include <QString>
 
 #include "core/timeformat.h"
 #include "journal/historyrequest.h"
+#include "programmes/programmeshelf.h"
 
 class CuePlayer;
 class QWidget;
@@ -35,6 +37,8 @@ struct WindowServices
     // The programme the command line asks to be in force, by name; empty: the one the settings
     // name, if any.
     QString programme;
+    // The programmes' folders, being read as the window is made; none: read when first needed.
+    std::shared_future<ProgrammeShelf> programmeShelf;
     // Connects everything that follows the exercise to the window being made, once its controls
     // are there and before its settings are applied. Empty: nothing follows it.
     std::function<void(TZelvanTimer& window, const WindowServices& services)> connectListeners;

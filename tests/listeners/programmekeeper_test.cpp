@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zelvan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include "programmes/endsfile.h"
 #include "programmes/programmefile.h"
 #include "programmes/programmekeeper.h"
+#include "programmes/programmeshelf.h"
 #include "texts/texttable.h"
 
 namespace {
@@ -454,6 +457,38 @@ TEST_F(Keeper, WhatAnotherInstanceSavesOrDeletesIsListedWithoutAMenuOpening)
     EXPECT_TRUE(QTest::qWaitFor([this] { return keeper().list().programmes.size() == 2; }, 10'000));
     QFile::remove(folders.user + "/other.ini");
     EXPECT_TRUE(QTest::qWaitFor([this] { return keeper().list().programmes.size() == 1; }, 10'000));
+}
+
+TEST_F(Keeper, TheFoldersReadAsTheProgramStartsServeOnlyTheChoiceItStartsWith)
+{
+    const auto readNow = [this] {
+        std::promise<ProgrammeShelf> read;
+        read.set_value(readProgrammeShelf(folders.shipped, folders.user));
+        return read.get_future().share();
+    };
+    const auto names = [](const ProgrammeKeeper& keeper) {
+        QStringList names;
+        for (const auto& programme : keeper.list().programmes)
+            names << programme.name;
+        return names;
+    };
+    const std::shared_future<ProgrammeShelf> atStart = readNow();
+    Programme later;
+    later.name = QStringLiteral("Saved since");
+    QDir().mkpath(folders.user);
+    writeProgrammeFile(folders.user + "/since.ini", later);
+
+    keeper().takeShelfReadAtStart(atStart);
+    EXPECT_TRUE(keeper().choose(QStringLiteral("Path"), true));
+    EXPECT_EQ(names(keeper()), QStringList{"Path"});
+
+    // Started in none, the user's first look at the list, a while later, reads the folders.
+    ProgrammeKeeper none(folders);
+    none.takeShelfReadAtStart(readNow());
+    QFile::remove(folders.user + "/since.ini");
+    QCoreApplication::processEvents();
+    none.refresh();
+    EXPECT_EQ(names(none), QStringList{"Path"});
 }
 
 } // namespace

@@ -51,6 +51,7 @@ void WindowTest::restart(const QString& folder)
         .pixelsPerInch = pixelsPerInch,
         .showHistory = ShowHistory,
         .programme = {},
+        .programmeShelf = {},
         .connectListeners = connectListeners,
         .systemctl = systemctl};
     window = std::make_unique<TZelvanTimer>(services);
