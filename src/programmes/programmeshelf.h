@@ -15,6 +15,7 @@
 // program's own, where the user cannot change them.
 inline const QString ProgrammesFolderName = QStringLiteral("programmes");
 inline const QString ShippedProgrammesFolderName = QStringLiteral("shipped-programmes");
+// Those folders of the program's folder and of the settings folder.
 QString shippedProgrammesFolder(const QString& programFolder);
 QString userProgrammesFolder(const QString& settingsFolder);
 
